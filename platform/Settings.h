@@ -1,0 +1,24 @@
+#pragma once
+// Per-user settings store: string values addressed by application, section and key.
+// One INI file per application in "<XDG config home>/veltrane/". Sections and keys match
+// without regard to case; values are kept exactly as written.
+#include <QString>
+
+namespace vb {
+
+QString GetSetting(const QString& app, const QString& section, const QString& key,
+                   const QString& defaultValue = QString());
+void SaveSetting(const QString& app, const QString& section, const QString& key,
+                 const QString& value);
+// Deletes a key; with an empty key the whole section; with an empty section the whole application.
+void DeleteSetting(const QString& app, const QString& section = QString(),
+                   const QString& key = QString());
+
+// Folder holding the settings files (created on first write).
+QString SettingsFolder();
+QString SettingsFile(const QString& app);
+
+// The numeric value of a stored text, 0 when it holds no number (leading number only).
+double Val(const QString& text);
+
+} // namespace vb

@@ -1,0 +1,60 @@
+#include "platform/Settings.h"
+#include "support/TestDoubles.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+TEST(Settings, DefaultsWhenAbsentAndValuesKeptExactly)
+{
+    vbtest::TempSettings temp;
+    EXPECT_EQ(GetSetting("Vx8", "Extras", "UseIE"), QString());
+    EXPECT_EQ(GetSetting("Vx8", "Extras", "RegAdded", "False"), "False");
+    SaveSetting("Vx8", "Extras", "UseIE", "Yes");
+    SaveSetting("Veltrane8", "Custom", "10", "<B>a, b</B>\r\n=x");
+    EXPECT_EQ(GetSetting("Vx8", "Extras", "UseIE"), "Yes");
+    EXPECT_EQ(GetSetting("Veltrane8", "Custom", "10"), "<B>a, b</B>\r\n=x");
+    EXPECT_TRUE(QFile::exists(temp.folder() + "/veltrane/Vx8.conf"));
+    EXPECT_TRUE(QFile::exists(temp.folder() + "/veltrane/Veltrane8.conf"));
+}
+
+TEST(Settings, SectionsAndKeysMatchWithoutCase)
+{
+    vbtest::TempSettings temp;
+    SaveSetting("Veltrane8", "Settings", "LowerCase", "True");
+    EXPECT_EQ(GetSetting("Veltrane8", "settings", "lowercase"), "True");
+    SaveSetting("Veltrane8", "SETTINGS", "LOWERCASE", "False");
+    EXPECT_EQ(GetSetting("Veltrane8", "Settings", "LowerCase"), "False");
+    // A value is compared exactly by callers; the store must not change its case.
+    SaveSetting("Veltrane8", "Startup", "ShowStart", "YES");
+    EXPECT_EQ(GetSetting("Veltrane8", "Startup", "ShowStart", "yes"), "YES");
+}
+
+TEST(Settings, DeleteKeySectionAndApplication)
+{
+    vbtest::TempSettings temp;
+    SaveSetting("Veltrane8", "Graphics", "Count", "2");
+    SaveSetting("Veltrane8", "Graphics", "0", ".png");
+    SaveSetting("Veltrane8", "Colors", "Tables", "1");
+    SaveSetting("Vx8", "Previous", "Top", "5");
+    SaveSetting("Veltrane8", "General", "x", "1");
+    DeleteSetting("Veltrane8", "graphics", "COUNT");
+    EXPECT_EQ(GetSetting("Veltrane8", "Graphics", "Count", "-1"), "-1");
+    EXPECT_EQ(GetSetting("Veltrane8", "Graphics", "0"), ".png");
+    DeleteSetting("Veltrane8", "Graphics");
+    EXPECT_EQ(GetSetting("Veltrane8", "Graphics", "0", "none"), "none");
+    EXPECT_EQ(GetSetting("Veltrane8", "General", "x"), "1");
+    DeleteSetting("Veltrane8");
+    EXPECT_EQ(GetSetting("Veltrane8", "Colors", "Tables", "d"), "d");
+    EXPECT_EQ(GetSetting("Vx8", "Previous", "Top"), "5");
+}
+
+TEST(Settings, ValTakesTheLeadingNumber)
+{
+    struct Case { const char* text; double value; };
+    const Case cases[] = {{"7", 7}, {" 8.5", 8.5}, {"-1", -1}, {"12abc", 12}, {"abc", 0},
+                          {"", 0}, {"1e3", 1000}, {"1e", 1}, {".5", 0.5}, {"+3", 3}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
