@@ -5,72 +5,23 @@
 #include "platform/RichTextBox.h"
 #include "platform/VbColor.h"
 
-#include <QPalette>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace editor {
 
 namespace {
 
-// Raw document text between two document positions: one character per position, block
-// ends as U+2029, so positions in it are document positions.
-QString rawRange(QTextDocument* doc, int from, int to)
+// Paints planned spans in their colours through the control (no text change, selection
+// untouched). Inside a bulk update this is one edit of the document.
+void paintSpans(vb::RichTextBox& box, const std::vector<ColorSpan>& spans, const std::array<QColor, 7>& colors)
 {
-    QTextCursor c(doc);
-    c.setPosition(from);
-    c.setPosition(to, QTextCursor::KeepAnchor);
-    return c.selectedText();
+    for (const ColorSpan& s : spans)
+        box.ColorRange(s.start, s.length, colors[s.color]);
 }
 
-// Paints planned spans (document positions) in their colours. The caller groups it into one
-// edit block; only the colour is merged, fonts stay as they are.
-void paintSpans(QTextDocument* doc, const std::vector<ColorSpan>& spans, const std::array<QColor, 7>& colors)
-{
-    std::array<QTextCharFormat, 7> formats;
-    for (size_t i = 1; i < formats.size(); ++i)
-        formats[i].setForeground(colors[i]);
-    QTextCursor c(doc);
-    for (const ColorSpan& s : spans) {
-        c.setPosition(s.start);
-        c.setPosition(s.start + s.length, QTextCursor::KeepAnchor);
-        c.mergeCharFormat(formats[s.color]);
-    }
-}
-
-void paintAll(QTextDocument* doc, const QColor& color)
-{
-    QTextCharFormat f;
-    f.setForeground(color);
-    QTextCursor c(doc);
-    c.select(QTextCursor::Document);
-    c.mergeCharFormat(f);
-}
-
-// While a whole document is recoloured, the layout is not kept up to date change by change
-// (each change would move every later line); it is redone once, lazily, afterwards.
-class LayoutPause {
-public:
-    explicit LayoutPause(QTextDocument* doc) : m_doc(doc), m_size(doc->pageSize()) { doc->setPageSize(QSizeF()); }
-    ~LayoutPause() { m_doc->setPageSize(m_size); }
-private:
-    QTextDocument* m_doc;
-    QSizeF m_size;
-};
-
-class EditBlock {
-public:
-    explicit EditBlock(QTextDocument* doc) : m_cursor(doc) { m_cursor.beginEditBlock(); }
-    ~EditBlock() { m_cursor.endEditBlock(); }
-private:
-    QTextCursor m_cursor;
-};
-
-// Painting is suspended for the run; the editor stays in place (hiding it would cost a
-// relayout of the whole document when it is shown again).
+// Painting is suspended for the run and its changes are applied as one; the editor stays in
+// place (hiding it would cost a relayout of the whole document when it is shown again).
 class Suspend {
 public:
     explicit Suspend(vb::RichTextBox& box) : m_box(box) { box.BeginBulkUpdate(); }
@@ -103,90 +54,64 @@ void RunSmartcolor(ColoringHost& host)
 {
     int& textStart = host.rangeStart();
     int& textLength = host.rangeLength();
+    auto clearRange = [&] {
+        textStart = 0;
+        textLength = 0;
+    };
     vb::RichTextBox* box = host.colorTarget();
     if (!box) {
-        textStart = textLength = 0;
+        clearRange();
         return;
     }
-    QTextDocument* doc = box->document();
     Suspend suspend(*box);
 
     const QColor plain = PlainColor();
     const QColor back = BackgroundColor();
-    if (box->palette().color(QPalette::Base) != back)
+    if (box->BackColor() != back)
         box->setBackColor(back);
 
     const int caret = box->SelStart();
     const bool whole = textLength == 0;
-    const int rangeEnd = textStart + textLength; // CR LF positions, exclusive
+    const int rangeEnd = textStart + textLength; // exclusive
 
-    std::array<QColor, 7> colors;
-    colors[0] = plain;
-    for (int i = 1; i <= 6; ++i)
-        colors[i] = vb::FromVbColor(host.tagColor(i));
-
-    // The text to scan, in document positions.
-    QString text;
-    int base = 0, docFrom = 0, docEnd = -1;
-    if (whole) {
-        text = doc->toRawText();
-    } else {
-        docFrom = box->toDocPos(std::clamp(textStart, 0, box->Length()));
-        docEnd = box->toDocPos(std::clamp(rangeEnd, 0, box->Length()));
-        base = docFrom;
-        // Two characters past the range, so a "-->" that starts inside it is seen whole.
-        text = rawRange(doc, docFrom, std::min(docEnd + 2, doc->characterCount() - 1));
-    }
-
-    // A whole-document run repaints everything: the layout is paused for all of it and its
-    // changes form one edit block.
-    std::optional<LayoutPause> pause;
-    std::optional<EditBlock> block;
-    auto endEdits = [&] {
-        block.reset();
-        pause.reset();
-    };
-    auto finish = [&] {
-        textStart = 0;
-        textLength = 0;
-    };
+    // The text to scan: all of it, or the range and two characters more, so that a "-->"
+    // starting inside the range is seen whole.
+    const QString text = whole ? box->Text() : TextAt(*box, textStart, textLength + 2);
 
     if (whole) {
-        pause.emplace(doc);
-        block.emplace(doc);
-        paintAll(doc, plain);
+        box->ColorRange(0, box->Length(), plain);
         box->setSelStart(0);
         host.showColorStatus(QStringLiteral("Color Coding"));
     }
 
     const bool hasTag = text.contains(QLatin1Char('<')) || (!whole && ContainsChar(*box, QLatin1Char('<')));
     if (!hasTag) {
-        endEdits();
         suspend.end();
         host.showColorStatus(QString());
         box->setSelStart(caret);
-        finish();
+        clearRange();
         return;
     }
 
     if (ColorCodingOff()) {
-        endEdits();
         suspend.end();
         box->setSelColor(plain);
         box->setSelStart(caret);
         if (whole)
             host.showColorStatus(QString());
-        finish();
+        clearRange();
         focusEditor(*box);
         return;
     }
 
     host.setBusy(true);
-    const ColorPlan plan = PlanColoring(text, base, docFrom, docEnd);
-    if (!block)
-        block.emplace(doc);
-    paintSpans(doc, plan.spans, colors);
-    endEdits();
+    std::array<QColor, 7> colors;
+    colors[0] = plain;
+    for (int i = 1; i <= 6; ++i)
+        colors[i] = vb::FromVbColor(host.tagColor(i));
+    const ColorPlan plan =
+        whole ? PlanColoring(text, 0, 0, -1) : PlanColoring(text, textStart, textStart, rangeEnd);
+    paintSpans(*box, plan.spans, colors);
 
     if (whole) {
         box->setSelStart(caret);
@@ -195,14 +120,14 @@ void RunSmartcolor(ColoringHost& host)
         // The caret goes where the last find would have left it: the start of the last
         // comment or tag coloured, else where the caller left it; with one tag in the range,
         // the range's length further on (just after a single inserted tag).
-        int at = plan.lastFound >= 0 ? box->fromDocPos(plan.lastFound) : box->SelStart();
+        int at = plan.lastFound >= 0 ? plan.lastFound : box->SelStart();
         if (plan.tagCount == 1)
             at += textLength;
         box->setSelStart(std::clamp(at, 0, box->Length()));
     }
 
     host.setBusy(false);
-    finish();
+    clearRange();
     suspend.end();
     focusEditor(*box);
 }
@@ -257,7 +182,6 @@ void ColorTypedKey(ColoringHost& host, vb::RichTextBox& box, int key)
     // to it is coloured as a range, and the stand-in is taken out again, leaving its colour
     // for the real ">" the control types next. One edit block: one relayout.
     Suspend suspend(box);
-    EditBlock block(box.document());
     box.setSelText(QStringLiteral(">"));
     box.SpanBackward(QStringLiteral("<"));
     host.rangeLength() = box.SelLength() + 1;

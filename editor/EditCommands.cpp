@@ -7,8 +7,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace editor {
 
@@ -63,16 +61,11 @@ void InsertText(EditingHost& host, const QString& rawText)
     if (LowerCaseOn())
         text = ChangeCase(QStringLiteral("LCase"), text);
 
-    // One edit block and no painting until the inserted range is coloured.
+    // No painting until the inserted range is coloured; the changes are applied as one.
     box->BeginBulkUpdate();
-    {
-        QTextCursor block(box->document());
-        block.beginEditBlock();
-        box->setSelColor(PlainColor());
-        box->setSelText(text);
-        RunSmartcolor(host);
-        block.endEditBlock();
-    }
+    box->setSelColor(PlainColor());
+    box->setSelText(text);
+    RunSmartcolor(host);
     box->EndBulkUpdate();
 }
 

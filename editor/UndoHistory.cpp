@@ -3,10 +3,11 @@
 #include "platform/RichTextBox.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace editor {
 
-UndoHistory::UndoHistory(vb::RichTextBox* box) : m_box(box), m_keeper(new SnapshotKeeper(box))
+UndoHistory::UndoHistory(vb::RichTextBox* box) : m_box(box)
 {
     m_redo[0].marker = true;
 }
@@ -15,7 +16,7 @@ void UndoHistory::push(Stack& stack)
 {
     for (int i = kLevels - 1; i >= 1; --i)
         stack[i] = stack[i - 1];
-    stack[0].snapshot = m_keeper->take();
+    stack[0].content = m_box->Content();
     stack[0].marker = false;
     stack[0].pos = m_box->SelStart();
 }
@@ -28,7 +29,7 @@ void UndoHistory::stepBack(Stack& stack)
 
 void UndoHistory::restoreFrom(const Slot& slot)
 {
-    m_keeper->restore(slot.snapshot);
+    m_box->setContent(*slot.content);
     m_box->setSelStart(std::clamp(slot.pos, 0, m_box->Length()));
 }
 
@@ -44,12 +45,12 @@ void UndoHistory::ProcessRedo()
 
 void UndoHistory::ResetRedo()
 {
-    m_redo[0] = Slot{nullptr, true, 0};
+    m_redo[0] = Slot{std::nullopt, true, 0};
 }
 
 void UndoHistory::HandleUndo()
 {
-    if (!m_undo[0].snapshot)
+    if (!m_undo[0].content)
         return;
     ProcessRedo();
     restoreFrom(m_undo[0]);
@@ -59,7 +60,7 @@ void UndoHistory::HandleUndo()
 
 void UndoHistory::HandleRedo()
 {
-    if (m_redo[0].marker || !m_redo[0].snapshot)
+    if (m_redo[0].marker || !m_redo[0].content)
         return;
     ProcessUndo();
     restoreFrom(m_redo[0]);
@@ -102,7 +103,9 @@ QString UndoHistory::slotText(const Slot& slot)
 {
     if (slot.marker)
         return kRedoEmptyMarker;
-    return slot.snapshot ? slot.snapshot->plainText() : QString();
+    if (!slot.content)
+        return QString();
+    return slot.content->plainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 QString UndoHistory::undoText(int slot) const
@@ -127,22 +130,35 @@ int UndoHistory::redoPos(int slot) const
 
 bool UndoHistory::canUndo() const
 {
-    return bool(m_undo[0].snapshot);
+    return bool(m_undo[0].content);
 }
 
 bool UndoHistory::canRedo() const
 {
-    return !m_redo[0].marker && m_redo[0].snapshot;
+    return !m_redo[0].marker && m_redo[0].content;
 }
 
 size_t UndoHistory::bytesHeld() const
 {
-    std::vector<const DocumentSnapshot*> all;
-    for (const Slot& s : m_undo)
-        all.push_back(s.snapshot.get());
-    for (const Slot& s : m_redo)
-        all.push_back(s.snapshot.get());
-    return SnapshotKeeper::bytesHeld(all) + sizeof(UndoHistory);
+    // Pieces are shared between snapshots: count each text and run list once.
+    std::unordered_set<const void*> seen;
+    size_t total = sizeof(UndoHistory);
+    auto add = [&](const vb::RichContent& c) {
+        total += size_t(c.pieces.capacity()) * sizeof(vb::RichPiece) + size_t(c.paragraphs.capacity()) * sizeof(int);
+        if (seen.insert(c.styles.constData()).second)
+            total += size_t(c.styles.capacity()) * sizeof(vb::CharStyle);
+        for (const vb::RichPiece& p : c.pieces) {
+            if (seen.insert(p.text.constData()).second)
+                total += size_t(p.text.capacity()) * sizeof(QChar);
+            if (seen.insert(p.runs.constData()).second)
+                total += size_t(p.runs.capacity()) * sizeof(int);
+        }
+    };
+    for (const Stack* stack : {&m_undo, &m_redo})
+        for (const Slot& s : *stack)
+            if (s.content)
+                add(*s.content);
+    return total;
 }
 
 } // namespace editor

@@ -1,14 +1,15 @@
 #pragma once
 // The undo and redo history of one document editor: two stacks of 31 whole-document
-// snapshots (text, colours, caret), slot 0 the newest. An empty undo stack has nothing in
-// slot 0; an empty redo stack has the marker text there. The slots behave exactly like
-// fixed arrays: a push drops slot 30, a step back copies slots 1..30 down and keeps slot 30,
-// so a full stack keeps restoring its oldest state.
-#include "editor/DocumentSnapshot.h"
+// snapshots (text, colours, caret), slot 0 the newest. A snapshot is the control's content
+// value, whose unchanged pieces are shared with the control and with the other snapshots.
+// An empty undo stack has nothing in slot 0; an empty redo stack has the marker text there.
+// The slots behave exactly like fixed arrays: a push drops slot 30, a step back copies
+// slots 1..30 down and keeps slot 30, so a full stack keeps restoring its oldest state.
+#include "platform/RichContent.h"
 
 #include <QString>
 #include <array>
-#include <memory>
+#include <optional>
 
 namespace vb {
 class RichTextBox;
@@ -49,8 +50,8 @@ public:
 
 private:
     struct Slot {
-        std::shared_ptr<const DocumentSnapshot> snapshot; // null: empty
-        bool marker = false;                              // the redo-empty marker
+        std::optional<vb::RichContent> content; // none: empty
+        bool marker = false;                    // the redo-empty marker
         int pos = 0;
     };
     using Stack = std::array<Slot, kLevels>;
@@ -61,7 +62,6 @@ private:
     static QString slotText(const Slot& slot);
 
     vb::RichTextBox* m_box;
-    SnapshotKeeper* m_keeper; // owned by the editor
     Stack m_undo;
     Stack m_redo;
 };

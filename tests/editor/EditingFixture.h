@@ -1,0 +1,110 @@
+#pragma once
+// An editor with its undo history and the shared colouring state, wired the way a document
+// window wires its key handlers, for tests of colouring, insertion and undo.
+#include "editor/EditCommands.h"
+#include "editor/UndoHistory.h"
+#include "platform/RichTextBox.h"
+#include "platform/Settings.h"
+#include "platform/VbColor.h"
+#include "support/TestDoubles.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStringList>
+
+namespace edtest {
+
+// Distinct tag colours, blue-green-red; the plain colour is black (the setting's default).
+inline constexpr long long kColors[7] = {0, 0x800000, 0x008000, 0x0000C0, 0x808080, 0x800080, 0x008080};
+
+class Host : public editor::EditingHost {
+public:
+    Host() : history(&box)
+    {
+        box.resize(600, 400);
+        QObject::connect(&box, &vb::RichTextBox::KeyDown, [this](int& key, int) { history.KeyDown(key); });
+        QObject::connect(&box, &vb::RichTextBox::KeyPress,
+                         [this](int& key) { editor::ColorTypedKey(*this, box, key); });
+    }
+
+    vb::RichTextBox* colorTarget() override { return &box; }
+    long long tagColor(int index) const override { return kColors[index]; }
+    int& rangeStart() override { return start; }
+    int& rangeLength() override { return length; }
+    void showColorStatus(const QString& s) override { statuses << s; }
+    void takeUndoPoint(bool resetRedo) override
+    {
+        history.usingKeys = false;
+        history.ProcessUndo();
+        if (resetRedo)
+            history.ResetRedo();
+    }
+
+    // Whole-document colouring of new text, as opening a document does.
+    void load(const QString& text)
+    {
+        box.setText(text);
+        start = length = 0;
+        editor::RunSmartcolor(*this);
+    }
+
+    // One letter per character of Text(): 'P' plain, '1'..'6' the tag colours, '?' other;
+    // line ends appear as themselves.
+    QString colors()
+    {
+        const QString text = box.Text();
+        const int keepStart = box.SelStart(), keepLength = box.SelLength();
+        QString out;
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\r' || text[i] == u'\n') {
+                out += text[i];
+                continue;
+            }
+            box.setSelection(i, 1);
+            out += letter(box.SelColor());
+        }
+        box.setSelection(keepStart, keepLength);
+        return out;
+    }
+
+    QChar letter(const std::optional<QColor>& c) const
+    {
+        if (!c)
+            return u'*';
+        const long long v = vb::ToVbColor(*c);
+        if (v == 0)
+            return u'P';
+        for (int i = 1; i <= 6; ++i)
+            if (v == kColors[i])
+                return QChar(u'0' + i);
+        return u'?';
+    }
+
+    // Colour the next typed character gets.
+    QChar typingColor() const { return letter(box.SelColor()); }
+
+    // Types text through the control's key events, as the keyboard would.
+    void type(const QString& s)
+    {
+        for (QChar c : s) {
+            const bool shifted = c.isUpper() || QStringLiteral("<>!%\"").contains(c);
+            if (shifted)
+                key(Qt::Key_Shift, QString(), Qt::ShiftModifier);
+            const int qtKey = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
+            key(qtKey, QString(c), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+    }
+    void key(int qtKey, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+        QApplication::sendEvent(&box, &press);
+    }
+
+    vbtest::TempSettings settings;
+    vb::RichTextBox box;
+    editor::UndoHistory history;
+    int start = 0, length = 0;
+    QStringList statuses;
+};
+
+} // namespace edtest
