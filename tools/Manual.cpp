@@ -117,15 +117,25 @@ The author and programmer<BR>
 <BR>
 Some people write every tag by hand; others would rather never see a tag at all. Veltrane 8.0 joins direct source editing with visual tools, so both can work the way they like.<BR>
 <BR>
+Teachers and students will find it useful too: the tools show how each element is written, and the six HTML lessons in the Help menu teach the basics step by step.<BR>
+<BR>
 Hand coders get a fast source editor with colour coding, undo and a reference tree of tags. Those who avoid code get dialogs and wizards that build the markup for them, and a live preview that shows the result at once.<BR>
 <BR>
 <FONT SIZE="5"><A NAME="3">3. The Interface</A></FONT><BR>
 <BR>
 At the top of the main window is the toolbar. Its flat buttons lead to the insertion menus and to the tools, each of which writes its markup at the caret of the document you are working on.<BR>
 <BR>
-Along the bottom lies the lower bar. On the left are the website folder tools: a drive list, a folder list and a file list, with buttons above them for working with the files of your site. On the right is the reference tree, with branches for HTML, JScript, VBScript and your own entries, which you set in the settings dialog.<BR>
+Along the bottom lies the lower bar. On the left are the website folder tools: a drive list, a folder list and a file list, with buttons above them for working with the files of your site.
+On the right is the reference tree, with branches for HTML, JScript, VBScript and your own entries, which you set in the settings dialog.<BR>
 <BR>
-The document window holds the editing area and the preview area. Between them stand the buttons: ">" sends the source to the preview, "!" opens the visual editor and "T" switches between side-by-side and stacked panes. Above the buttons is the check box for automatic preview, which refreshes the preview a few seconds after you type.<BR>
+The document window holds the editing area and the preview area.
+Between them stand the buttons: ">" sends the source to the preview, "!" opens the visual editor and "T" switches between side-by-side and stacked panes. Above the buttons is the check box for automatic preview, which refreshes the preview a few seconds after you type.<BR>
+<BR>
+The slider above the editing area sets how much of the window the editor takes, and the automatic preview waits the number of seconds set in the settings dialog, counted from your first change, before it refreshes.<BR>
+<BR>
+The status bar at the bottom of the main window shows the size of the document in bytes and a short hint about whatever the mouse points at.<BR>
+<BR>
+The colour bar offers a palette of colours; a click writes the chosen colour into your document as a hexadecimal value.<BR>
 <BR>
 NOTE:  Without the web browser component there is no preview area and there are no preview buttons; pages are then shown in your web browser instead.<BR>
 <BR>
@@ -137,9 +147,13 @@ Each tool below opens a dialog, builds the markup from what you fill in and writ
 <BR>
 The link dialog has four tabs. The first makes links to pages, with the address, the caption shown on the page and the target window. The second makes named references, places inside a page that other links can jump to. The third makes e-mail links, and the fourth links to newsgroups.<BR>
 <BR>
+To jump to a named reference, make a link whose address is "#" followed by the name; the table of contents of this manual works that way.<BR>
+<BR>
 <B><A NAME="ASP">ASP</A></B><BR>
 <BR>
 The ASP tools insert server variables and server-side conditionals into pages that run on the server, so you do not have to remember their exact spelling.<BR>
+<BR>
+A conditional shows one part of the page or another depending on a value the server knows, such as the reader's browser or the time of day.<BR>
 <BR>
 <B><A NAME="T3">Floating Frame</A></B><BR>
 <BR>
@@ -155,9 +169,13 @@ NOTE:  Prefer fonts that every computer has; a reader without the font you chose
 <BR>
 This tool inserts any of the eleven input control types, from text boxes and check boxes to buttons and hidden fields. The Name and ID boxes give the control the names by which the form and scripts refer to it.<BR>
 <BR>
+Put the controls between the start and end tags of a form, which the form wizard below writes for you.<BR>
+<BR>
 <B><A NAME="T7">Form Wizard</A></B><BR>
 <BR>
 The form wizard starts a form: the address of the program that receives it (the action), the method by which it is sent, GET or POST, and the target window for the answer.<BR>
+<BR>
+GET adds the answers to the address and suits short forms such as searches; POST sends them separately and suits longer forms.<BR>
 <BR>
 <B><A NAME="T8">Frame Builder / Frames</A></B><BR>
 <BR>
@@ -170,6 +188,8 @@ A FRAMESET DOCUMENT HAS NO BODY. PUT THE FRAMESET IN PLACE OF THE BODY ELEMENT.<
 <BR>
 The horizontal rule dialog sets the colour of the line, its width in pixels or per cent of the page, its height and whether it is shaded.<BR>
 <BR>
+A rule without a width spans the whole page; a width of 50 per cent makes it half as wide, centred.<BR>
+<BR>
 <B><A NAME="T9">Image</A></B><BR>
 <BR>
 The image dialog offers three media types: SRC for pictures, DYNSRC for video and VRML for worlds. It sets the address, the size, the spacing around the picture, the border and the alignment, and a check box marks the picture as an image map.<BR>
@@ -179,6 +199,8 @@ NOTE:  Animated GIFs are ordinary pictures; insert them with SRC.<BR>
 <B><A NAME="T10">Image Map Builder</A></B><BR>
 <BR>
 The image map builder makes polygon hotspots. Load a picture, click around the outline of the area you want, enter the address the area leads to and press "Add Hotspot". Repeat for every area of the picture.<BR>
+<BR>
+When all hotspots are in place, the tool writes the map and the picture that uses it into your document.<BR>
 <BR>
 <B><A NAME="T11">Inline Style Sheet</A></B><BR>
 <BR>
@@ -225,6 +247,8 @@ QuickColor inserts a colour chosen in the colour dialog as a hexadecimal value, 
 <B><A NAME="T20">QuickStart</A></B><BR>
 <BR>
 QuickStart writes the head and body of a document. The Title and Margin tab sets the title and the page margins; the Color and Graphics tab sets the colours, a background image and a watermark; the META information tab adds the description and keywords that search engines read.<BR>
+<BR>
+Use QuickStart at the beginning of a new document; it writes the skeleton into which the other tools insert their markup.<BR>
 <BR>
 <B><A NAME="TScript">Script Tags</A></B><BR>
 <BR>
@@ -307,6 +331,8 @@ The scripting tools insert ready-made scripts and build others from a few answer
 <BR>
 The sound dialog adds background sound to a page: the sound file and how many times it loops. Wave, MIDI and AU files can be used.<BR>
 <BR>
+NOTE:  A sound that loops for ever plays as long as the page is open; give the reader a page without sound where that would disturb.<BR>
+<BR>
 <B><A NAME="T23">Special Effects</A></B><BR>
 <BR>
 Special effects are graphics made of markup alone, so they load quickly: 3D Text, Sloped Text, the Gradient Divider (two RGB colours, the number of steps and the height, like the divider at the top of this manual) and Gradient Text.<BR>
@@ -314,6 +340,8 @@ Special effects are graphics made of markup alone, so they load quickly: 3D Text
 <B><A NAME="Style">Style Sheet</A></B><BR>
 <BR>
 The style sheet editor lists the elements on the left; pick one and fill in the property boxes. Choose to write the sheet with or without the style tags, for a sheet inside the page or for an external sheet file.<BR>
+<BR>
+An external sheet is saved as a file of its own and linked from every page that uses it, so one change restyles the whole site.<BR>
 <BR>
 <B><A NAME="T24">Table Builder</A></B><BR>
 <BR>
@@ -337,6 +365,8 @@ Besides the tools, Veltrane 8.0 has a few features that save time in everyday wo
 <BR>
 Text files and rich-text files can be imported and turned into HTML, keeping line breaks and, for rich text, the formatting. Tab-separated text saved from a spreadsheet can be imported as a table.<BR>
 <BR>
+The imported table opens in the table builder, where you can change its cells and settings before it is written into your document.<BR>
+<BR>
 <I>Note: pictures and tables inside rich-text files are not imported.</I><BR>
 <BR>
 <B><A NAME="O2">Customizable Tag Buttons and List</A></B><BR><BR>
@@ -345,8 +375,12 @@ The custom bar has six buttons that insert texts of your own, and the reference 
 <B><A NAME="O3">Corva PIM (Personal Information Manager)</A></B><BR><BR>
 The organizer keeps an agenda calendar for the years 0 to 3000, a phone directory and a directory of web addresses. A day's agenda can be inserted into your document.<BR>
 <BR>
+Its entries are kept from one session to the next, so your appointments, numbers and favourite addresses are always at hand.<BR>
+<BR>
 <B><A NAME="O4">FTP Capability</A></B><BR><BR>
 The FTP tool uploads your pages to your web server, several files at a time. The server, user name and password can be kept in the settings dialog.<BR>
+<BR>
+Choose the files in the list, check the server and folder, and start the upload; a message tells you when all files have been sent.<BR>
 <BR><BR><BR>
 </BODY>
 </HTML>)MANUAL";
