@@ -119,6 +119,9 @@ public:
 
 
     // --- preview ---
+    void mnuManualItem_Click();
+    void mnuLessonItem_Click(int index); // 0 to 5
+    void mnuW3CItem_Click();
 
 
     // --- files ---
