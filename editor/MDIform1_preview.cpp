@@ -26,17 +26,25 @@ QString PreviewCachePath()
     return PreviewCachePathIn(folder);
 }
 
+namespace {
+// Writes the page; says so when it cannot.
+bool WritePage(const QString& path, const QString& text)
+{
+    QString error;
+    if (WritePreviewCache(path, text, &error))
+        return true;
+    vb::MsgBox(QStringLiteral("Cannot write the page ") + path + QStringLiteral(": ") + error);
+    return false;
+}
+} // namespace
+
 void MDIform1::LoadPage(const QString& html)
 {
     const QString path = PreviewCachePath();
-    QString error;
     // With the preview pane the page is written as one line write; the external browser
     // gets the text exactly as given.
-    if (!WritePreviewCache(path, UseIE ? html + QStringLiteral("\r\n") : html, &error)) {
-        vb::MsgBox(QStringLiteral("Cannot write the page ") + path + QStringLiteral(": ")
-                   + error);
+    if (!WritePage(path, UseIE ? html + QStringLiteral("\r\n") : html))
         return;
-    }
     if (!UseIE) {
         OpenInExternalBrowser(BrowserName, path);
         return;
@@ -72,6 +80,21 @@ void MDIform1::mnuW3CItem_Click()
     // The automatic preview is left running: its next refresh replaces the page.
     if (auto* doc = qobject_cast<Form16*>(ActiveForm()))
         doc->WebBrowser1->load(QUrl(kW3CMarkUp));
+}
+
+void MDIform1::PreviewInExternalBrowser()
+{
+    DocumentWindow* doc = ActiveForm();
+    if (!doc)
+        return;
+    const QString text = doc->Text1->Text();
+    if (text.isEmpty()) {
+        vb::MsgBox(QStringLiteral("There is nothing to show!"));
+        return;
+    }
+    const QString path = PreviewCachePath();
+    if (WritePage(path, text)) // the document alone, no scroll script
+        OpenInExternalBrowser(BrowserName, path);
 }
 
 void RegisterPreviewCommands(MDIform1& w)

@@ -294,17 +294,17 @@ The scripting tools insert ready-made scripts and build others from a few answer
 <!--Beginning of List-->
 <DL>
 <DT><B>Current Date Script</B>
-<DD>Shows today's date.
+<DD>Writes today's date into the page with VBScript.
 <DT><B>Current Weekday Script</B>
-<DD>Shows the day of the week.
+<DD>Writes the name of today's weekday.
 <DT><B>Current Time Script</B>
-<DD>Shows the time of day.
+<DD>Writes the time at which the page was opened.
 <DT><B>Good Morning, Afternoon, and Evening Script</B>
 <DD>Greets the reader according to the time of day.
 <DT><B>Browser Name Script</B>
-<DD>Shows the name of the reader's browser.
+<DD>Tells the reader which browser is showing the page.
 <DT><B>Last Modified Script</B>
-<DD>Shows when the page was last changed.
+<DD>Writes the date and time of the page's last change.
 </DL>
 <!--End Of List-->
 <FONT SIZE="4"><I>Scripting Tools</I></FONT><BR>

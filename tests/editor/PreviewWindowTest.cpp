@@ -335,3 +335,30 @@ TEST_F(PreviewWindowTest, PaneRefusesNewWindowsAndStripShowsItsTips)
         EXPECT_EQ(f->TabStrip1Buttons[i]->toolTip(), tips[i]);
     EXPECT_FALSE(f->Check1->isChecked());
 }
+
+TEST_F(PreviewWindowTest, DocumentButtonPreviewsInTheExternalBrowser)
+{
+    for (const bool useIE : {false, true}) {
+        SCOPED_TRACE(useIE);
+        loadMain(useIE);
+        dialogs.boxes.clear();
+        vbtest::RecordingLauncher launcher;
+        main->BrowserName = "firefox";
+
+        dialogs.answer(MsgResult::OK);
+        main->PreviewInExternalBrowser();
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, "There is nothing to show!");
+        EXPECT_TRUE(launcher.started.empty());
+        EXPECT_FALSE(QFile::exists(cache));
+
+        main->ActiveForm()->Text1->setText("<P>as typed</P>\r\n");
+        main->PreviewInExternalBrowser();
+        EXPECT_EQ(ReadText(cache), "<P>as typed</P>\r\n");
+        ASSERT_EQ(launcher.started.size(), 1u);
+        EXPECT_EQ(launcher.started[0].program, "firefox");
+        EXPECT_EQ(launcher.started[0].arguments, QStringList{cache});
+        TearDown();
+        QFile::remove(cache);
+    }
+}
