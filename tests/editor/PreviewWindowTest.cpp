@@ -362,3 +362,64 @@ TEST_F(PreviewWindowTest, DocumentButtonPreviewsInTheExternalBrowser)
         QFile::remove(cache);
     }
 }
+
+namespace {
+
+// Runs a script in the pane and waits for its answer.
+QVariant RunInPane(QWebEngineView* view, const QString& script)
+{
+    QVariant result;
+    bool answered = false;
+    view->page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        answered = true;
+    });
+    ProcessEventsUntil([&] { return answered; });
+    return result;
+}
+
+} // namespace
+
+TEST_F(PreviewWindowTest, PreviewKeepsWhereThePaneWasScrolled)
+{
+    loadMain(true);
+    Form16* f = form();
+    ASSERT_NE(f, nullptr);
+    f->resize(900, 600);
+    QString doc = "<HTML><BODY>\r\n";
+    for (int i = 0; i < 300; ++i)
+        doc += QStringLiteral("<P>line %1</P>\r\n").arg(i);
+    doc += "</BODY></HTML>";
+    f->Text1->setText(doc);
+
+    bool loaded = false;
+    QObject::connect(f->WebBrowser1, &QWebEngineView::loadFinished, [&] { loaded = true; });
+    f->TabStrip1_Click(1);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return loaded; }));
+    // Scroll after the page's own scroll script has run: a timer set later fires later.
+    RunInPane(f->WebBrowser1,
+              "setTimeout(function() { window.scrollTo(0, 700); document.title = 'moved'; }, 5)");
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] { return RunInPane(f->WebBrowser1, "document.title").toString() == "moved"; }));
+    ASSERT_EQ(RunInPane(f->WebBrowser1, "Math.round(window.scrollY)").toInt(), 700);
+
+    // The next preview is written with the offset and returns there.
+    loaded = false;
+    f->Text1->setText(doc + " ");
+    f->TabStrip1_Click(1);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return loaded; }));
+    EXPECT_TRUE(ReadText(cache).contains("window.scrollTo(0,700)\r\n"));
+    EXPECT_TRUE(ProcessEventsUntil(
+        [&] { return RunInPane(f->WebBrowser1, "Math.round(window.scrollY)").toInt() == 700; }));
+
+    // Over the manual, the preview starts at the top.
+    loaded = false;
+    main->LoadPage(Documentation::ManualText());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return loaded; }));
+    RunInPane(f->WebBrowser1, "window.scrollTo(0, 300)");
+    ASSERT_EQ(RunInPane(f->WebBrowser1, "document.title").toString(), "Veltrane 8.0 Manual");
+    loaded = false;
+    f->TabStrip1_Click(1);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return loaded; }));
+    EXPECT_TRUE(ReadText(cache).contains("window.scrollTo(0,0)\r\n"));
+}
