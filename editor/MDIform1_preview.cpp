@@ -8,22 +8,12 @@
 #include "platform/RichTextBox.h"
 #include "tools/Documentation.h"
 
-#include <QDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
 
 namespace {
-const QString kW3CMarkUp = QStringLiteral("https://www.w3.org/MarkUp/");
-}
-
-QString PreviewCachePath()
-{
-    const MDIform1* w = MainWindow();
-    QString folder = w ? w->WebsiteFolder() : QString();
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return PreviewCachePathIn(folder);
+const QString kW3CMarkUp = QStringLiteral("https://www.w3.org/MarkUp");
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "editor/PreviewPage.h"
 
+#include "app/MDIform1.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -51,6 +54,16 @@ QString PreviewCachePathIn(const QString& websiteFolder)
     if (websiteFolder.endsWith(QLatin1Char('/')))
         return websiteFolder + name;
     return websiteFolder + QLatin1Char('/') + name;
+}
+
+QString PreviewCachePath()
+{
+    // Worked out afresh each time, so it follows the website panel.
+    const MDIform1* w = MainWindow();
+    QString folder = w ? w->WebsiteFolder() : QString();
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return PreviewCachePathIn(folder);
 }
 
 bool WritePreviewCache(const QString& path, const QString& text, QString* error)

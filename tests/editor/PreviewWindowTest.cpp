@@ -144,7 +144,7 @@ TEST_F(PreviewWindowTest, W3CReferenceWithoutPane)
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0].program, "firefox");
     ASSERT_EQ(launcher.started[0].arguments.size(), 1);
-    EXPECT_TRUE(launcher.started[0].arguments[0].endsWith("/MarkUp/"));
+    EXPECT_EQ(QUrl(launcher.started[0].arguments[0]).path(), "/MarkUp");
 }
 
 TEST_F(PreviewWindowTest, LoadPageWithPaneAndNoDocumentOpensANewWindow)
