@@ -16,24 +16,12 @@ namespace {
 const QString kW3CMarkUp = QStringLiteral("https://www.w3.org/MarkUp");
 }
 
-namespace {
-// Writes the page; says so when it cannot.
-bool WritePage(const QString& path, const QString& text)
-{
-    QString error;
-    if (WritePreviewCache(path, text, &error))
-        return true;
-    vb::MsgBox(QStringLiteral("Cannot write the page ") + path + QStringLiteral(": ") + error);
-    return false;
-}
-} // namespace
-
 void MDIform1::LoadPage(const QString& html)
 {
     const QString path = PreviewCachePath();
     // With the preview pane the page is written as one line write; the external browser
     // gets the text exactly as given.
-    if (!WritePage(path, UseIE ? html + QStringLiteral("\r\n") : html))
+    if (!WritePreviewCacheOrSay(path, UseIE ? html + QStringLiteral("\r\n") : html))
         return;
     if (!UseIE) {
         OpenInExternalBrowser(BrowserName, path);
@@ -83,7 +71,7 @@ void MDIform1::PreviewInExternalBrowser()
         return;
     }
     const QString path = PreviewCachePath();
-    if (WritePage(path, text)) // the document alone, no scroll script
+    if (WritePreviewCacheOrSay(path, text)) // the document alone, no scroll script
         OpenInExternalBrowser(BrowserName, path);
 }
 

@@ -2,7 +2,6 @@
 
 #include "editor/PreviewPage.h"
 #include "editor/PreviewWebPage.h"
-#include "platform/Dialogs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,12 +132,8 @@ void MultiPreview::VScroll1_Change()
 void MultiPreview::Timer1_Timer()
 {
     Timer1->stop();
-    QString error;
-    if (!WritePreviewCache(m_cachePath, m_documentText, &error)) {
-        vb::MsgBox(QStringLiteral("Cannot write the preview page ") + m_cachePath
-                   + QStringLiteral(": ") + error);
+    if (!WritePreviewCacheOrSay(m_cachePath, m_documentText))
         return;
-    }
     WebBrowser1->load(QUrl::fromLocalFile(m_cachePath));
 }
 

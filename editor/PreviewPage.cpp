@@ -1,6 +1,7 @@
 #include "editor/PreviewPage.h"
 
 #include "app/MDIform1.h"
+#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,4 +88,13 @@ bool WritePreviewCache(const QString& path, const QString& text, QString* error)
         return false;
     }
     return true;
+}
+
+bool WritePreviewCacheOrSay(const QString& path, const QString& text)
+{
+    QString error;
+    if (WritePreviewCache(path, text, &error))
+        return true;
+    vb::MsgBox(QStringLiteral("Cannot write the page ") + path + QStringLiteral(": ") + error);
+    return false;
 }

@@ -25,3 +25,6 @@ QString PreviewCachePath();
 // Replaces the file at `path` with `text` atomically: a link planted at the path is
 // replaced rather than followed, and a failed write leaves the old file whole.
 bool WritePreviewCache(const QString& path, const QString& text, QString* error = nullptr);
+
+// The same, telling the user (with the reason) when the page cannot be written.
+bool WritePreviewCacheOrSay(const QString& path, const QString& text);

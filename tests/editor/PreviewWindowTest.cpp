@@ -423,3 +423,16 @@ TEST_F(PreviewWindowTest, PreviewKeepsWhereThePaneWasScrolled)
     ASSERT_TRUE(ProcessEventsUntil([&] { return loaded; }));
     EXPECT_TRUE(ReadText(cache).contains("window.scrollTo(0,0)\r\n"));
 }
+
+TEST_F(PreviewWindowTest, PageThatCannotBeWrittenIsReportedAndNotOpened)
+{
+    loadMain(false);
+    main->BrowserName = "firefox";
+    ASSERT_TRUE(QDir(site.path()).mkdir("caching.htm"));
+    dialogs.answer(MsgResult::OK);
+    main->LoadPage("<P>x</P>");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Cannot write the page " + cache));
+    EXPECT_TRUE(launcher.started.empty());
+    EXPECT_TRUE(launcher.opened.isEmpty());
+}
