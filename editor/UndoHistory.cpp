@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-namespace editor {
-
 UndoHistory::UndoHistory(vb::RichTextBox* box) : m_box(box)
 {
     m_redo[0].marker = true;
@@ -87,7 +85,7 @@ bool UndoHistory::EndsTypingRun(int key)
     }
 }
 
-void UndoHistory::KeyDown(int key)
+void UndoHistory::KeyDown(int key, bool& usingKeys)
 {
     if (EndsTypingRun(key)) {
         usingKeys = false;
@@ -102,7 +100,7 @@ void UndoHistory::KeyDown(int key)
 QString UndoHistory::slotText(const Slot& slot)
 {
     if (slot.marker)
-        return kRedoEmptyMarker;
+        return RedoEmptyMarker;
     if (!slot.content)
         return QString();
     return slot.content->plainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
@@ -160,5 +158,3 @@ size_t UndoHistory::bytesHeld() const
                 add(*s.content);
     return total;
 }
-
-} // namespace editor

@@ -5,6 +5,7 @@
 // An empty undo stack has nothing in slot 0; an empty redo stack has the marker text there.
 // The slots behave exactly like fixed arrays: a push drops slot 30, a step back copies
 // slots 1..30 down and keeps slot 30, so a full stack keeps restoring its oldest state.
+#include "editor/UndoMarker.h"
 #include "platform/RichContent.h"
 
 #include <QString>
@@ -14,10 +15,7 @@
 namespace vb {
 class RichTextBox;
 }
-
-namespace editor {
-
-inline const QString kRedoEmptyMarker = QStringLiteral("No Undo Information!@#$%:");
+class DocumentWindow;
 
 class UndoHistory {
 public:
@@ -31,11 +29,10 @@ public:
     void HandleUndo();   // one step back
     void HandleRedo();   // one step forward
 
-    // True in a typing run; set false by every undo point.
-    bool usingKeys = false;
-    // The key-down rule of typing runs: run-ending keys end the run; any other key starts a
-    // run (with a snapshot) when none is under way, and empties the redo stack.
-    void KeyDown(int virtualKey);
+    // The key-down rule of typing runs: a run-ending key ends the run (usingKeys false);
+    // any other key starts a run with a snapshot when none is under way, and empties the
+    // redo stack.
+    void KeyDown(int virtualKey, bool& usingKeys);
     static bool EndsTypingRun(int virtualKey);
 
     // Inspection (tests, status): plain text (CR LF) and caret of a slot; a slot that is
@@ -66,4 +63,5 @@ private:
     Stack m_redo;
 };
 
-} // namespace editor
+// The history of a document window, made on first use (its redo stack starts with the marker).
+UndoHistory& DocumentUndo(DocumentWindow& document);

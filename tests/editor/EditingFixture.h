@@ -22,7 +22,7 @@ public:
     Host() : history(&box)
     {
         box.resize(600, 400);
-        QObject::connect(&box, &vb::RichTextBox::KeyDown, [this](int& key, int) { history.KeyDown(key); });
+        QObject::connect(&box, &vb::RichTextBox::KeyDown, [this](int& key, int) { history.KeyDown(key, usingKeys); });
         QObject::connect(&box, &vb::RichTextBox::KeyPress,
                          [this](int& key) { editor::ColorTypedKey(*this, box, key); });
     }
@@ -34,7 +34,7 @@ public:
     void showColorStatus(const QString& s) override { statuses << s; }
     void takeUndoPoint(bool resetRedo) override
     {
-        history.usingKeys = false;
+        usingKeys = false;
         history.ProcessUndo();
         if (resetRedo)
             history.ResetRedo();
@@ -102,7 +102,8 @@ public:
 
     vbtest::TempSettings settings;
     vb::RichTextBox box;
-    editor::UndoHistory history;
+    UndoHistory history;
+    bool usingKeys = false;
     int start = 0, length = 0;
     QStringList statuses;
 };

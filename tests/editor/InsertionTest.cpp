@@ -43,8 +43,8 @@ TEST(InsertText, ReplacesTheSelectionAndOneUndoRestoresIt)
     h.box.setSelection(3, 3);
     editor::InsertText(h, "<I>new</I>");
     EXPECT_EQ(h.box.Text(), "<P><I>new</I></P>");
-    EXPECT_EQ(h.history.redoText(0), editor::kRedoEmptyMarker);
-    EXPECT_FALSE(h.history.usingKeys);
+    EXPECT_EQ(h.history.redoText(0), RedoEmptyMarker);
+    EXPECT_FALSE(h.usingKeys);
     h.history.HandleUndo();
     EXPECT_EQ(h.box.Text(), "<P>old</P>");
     EXPECT_EQ(h.colors(), "555PPP5555");

@@ -49,17 +49,17 @@ TEST(UndoHistory, RunEndingAndEditingKeys)
     };
     for (const auto& c : cases) {
         const int vk = vb::VirtualKeyCode(c.qtKey);
-        EXPECT_EQ(editor::UndoHistory::EndsTypingRun(vk), c.endsRun) << vk;
+        EXPECT_EQ(UndoHistory::EndsTypingRun(vk), c.endsRun) << vk;
 
         Host h;
         h.load("x");
-        h.history.usingKeys = true;
+        h.usingKeys = true;
         h.history.ProcessRedo();
         int key = vk;
-        h.history.KeyDown(key);
-        EXPECT_EQ(h.history.usingKeys, !c.endsRun) << vk;
+        h.history.KeyDown(key, h.usingKeys);
+        EXPECT_EQ(h.usingKeys, !c.endsRun) << vk;
         // editing keys empty the redo stack; run-ending keys leave it
-        EXPECT_EQ(h.history.redoText(0) == editor::kRedoEmptyMarker, !c.endsRun) << vk;
+        EXPECT_EQ(h.history.redoText(0) == RedoEmptyMarker, !c.endsRun) << vk;
         EXPECT_FALSE(h.history.canUndo()) << "no snapshot inside a run";
     }
 }
@@ -113,7 +113,7 @@ TEST(UndoHistory, RedoMarkerDropsOffAFullStackWithEverythingBelowIt)
         h.history.ProcessRedo();
     }
     for (int i = 0; i < 31; ++i)
-        EXPECT_NE(h.history.redoText(i), editor::kRedoEmptyMarker) << i;
+        EXPECT_NE(h.history.redoText(i), RedoEmptyMarker) << i;
     EXPECT_TRUE(h.history.canRedo());
 }
 
@@ -125,12 +125,12 @@ TEST(UndoHistory, UndoRestoresColoursMarksAChangeAndKeepsUsingKeys)
     h.box.setText("plain");
     bool changed = false;
     QObject::connect(&h.box, &vb::RichTextBox::Change, [&] { changed = true; });
-    h.history.usingKeys = true;
+    h.usingKeys = true;
     h.history.HandleUndo();
     EXPECT_EQ(h.box.Text(), "<B>x</B>");
     EXPECT_EQ(h.colors(), "555P5555");
     EXPECT_TRUE(changed) << "undo is a change of the text (the document becomes unsaved)";
-    EXPECT_TRUE(h.history.usingKeys) << "undo and redo leave the run state alone";
+    EXPECT_TRUE(h.usingKeys) << "undo and redo leave the run state alone";
 }
 
 TEST(UndoHistory, InsertionInTheMiddleOfATypingRunEndsIt)
