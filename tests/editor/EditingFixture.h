@@ -17,6 +17,58 @@ namespace edtest {
 // Distinct tag colours, blue-green-red; the plain colour is black (the setting's default).
 inline constexpr long long kColors[7] = {0, 0x800000, 0x008000, 0x0000C0, 0x808080, 0x800080, 0x008080};
 
+// 'P' for black (the plain colour), '1'..'6' for the tag colours, '?' for any other.
+inline QChar colorLetter(const std::optional<QColor>& c, const long long (&colors)[7])
+{
+    if (!c)
+        return u'*';
+    const long long v = vb::ToVbColor(*c);
+    if (v == 0)
+        return u'P';
+    for (int i = 1; i <= 6; ++i)
+        if (v == colors[i])
+            return QChar(u'0' + i);
+    return u'?';
+}
+
+// One letter per character of Text(); line ends appear as themselves.
+inline QString colorLetters(vb::RichTextBox& box, const long long (&colors)[7])
+{
+    const QString text = box.Text();
+    const int keepStart = box.SelStart(), keepLength = box.SelLength();
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            out += text[i];
+            continue;
+        }
+        box.setSelection(i, 1);
+        out += colorLetter(box.SelColor(), colors);
+    }
+    box.setSelection(keepStart, keepLength);
+    return out;
+}
+
+inline void pressKey(vb::RichTextBox& box, int qtKey, const QString& text = QString(),
+                     Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QApplication::sendEvent(&box, &press);
+}
+
+// Types text through the control's key events, as the keyboard would (Shift first where
+// the character needs it).
+inline void typeInto(vb::RichTextBox& box, const QString& s)
+{
+    for (QChar c : s) {
+        const bool shifted = c.isUpper() || QStringLiteral("<>!%\"").contains(c);
+        if (shifted)
+            pressKey(box, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+        const int qtKey = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
+        pressKey(box, qtKey, QString(c), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
 class Host : public editor::EditingHost {
 public:
     Host() : history(&box)
@@ -48,56 +100,12 @@ public:
         editor::RunSmartcolor(*this);
     }
 
-    // One letter per character of Text(): 'P' plain, '1'..'6' the tag colours, '?' other;
-    // line ends appear as themselves.
-    QString colors()
-    {
-        const QString text = box.Text();
-        const int keepStart = box.SelStart(), keepLength = box.SelLength();
-        QString out;
-        for (int i = 0; i < text.size(); ++i) {
-            if (text[i] == u'\r' || text[i] == u'\n') {
-                out += text[i];
-                continue;
-            }
-            box.setSelection(i, 1);
-            out += letter(box.SelColor());
-        }
-        box.setSelection(keepStart, keepLength);
-        return out;
-    }
-
-    QChar letter(const std::optional<QColor>& c) const
-    {
-        if (!c)
-            return u'*';
-        const long long v = vb::ToVbColor(*c);
-        if (v == 0)
-            return u'P';
-        for (int i = 1; i <= 6; ++i)
-            if (v == kColors[i])
-                return QChar(u'0' + i);
-        return u'?';
-    }
-
-    // Colour the next typed character gets.
-    QChar typingColor() const { return letter(box.SelColor()); }
-
-    // Types text through the control's key events, as the keyboard would.
-    void type(const QString& s)
-    {
-        for (QChar c : s) {
-            const bool shifted = c.isUpper() || QStringLiteral("<>!%\"").contains(c);
-            if (shifted)
-                key(Qt::Key_Shift, QString(), Qt::ShiftModifier);
-            const int qtKey = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
-            key(qtKey, QString(c), shifted ? Qt::ShiftModifier : Qt::NoModifier);
-        }
-    }
+    QString colors() { return colorLetters(box, kColors); }
+    QChar typingColor() const { return colorLetter(box.SelColor(), kColors); }
+    void type(const QString& s) { typeInto(box, s); }
     void key(int qtKey, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
-        QApplication::sendEvent(&box, &press);
+        pressKey(box, qtKey, text, mods);
     }
 
     vbtest::TempSettings settings;
