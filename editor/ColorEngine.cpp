@@ -6,6 +6,7 @@
 #include "platform/VbColor.h"
 
 #include <algorithm>
+#include <QTextDocument>
 #include <array>
 
 namespace editor {
@@ -18,6 +19,16 @@ void paintSpans(vb::RichTextBox& box, const std::vector<ColorSpan>& spans, const
 {
     for (const ColorSpan& s : spans)
         box.ColorRange(s.start, s.length, colors[s.color]);
+}
+
+// The same for a whole page, whose spans are in document positions.
+void paintDocSpans(vb::RichTextBox& box, const std::vector<ColorSpan>& spans, const std::array<QColor, 7>& colors)
+{
+    QList<vb::RichTextBox::DocColorRun> runs;
+    runs.reserve(qsizetype(spans.size()));
+    for (const ColorSpan& s : spans)
+        runs.append({s.start, s.length, s.color});
+    box.ColorDocRuns(runs, QList<QColor>(colors.begin(), colors.end()));
 }
 
 // Painting is suspended for the run and its changes are applied as one; the editor stays in
@@ -74,9 +85,10 @@ void RunSmartcolor(ColoringHost& host)
     const bool whole = textLength == 0;
     const int rangeEnd = textStart + textLength; // exclusive
 
-    // The text to scan: all of it, or the range and two characters more, so that a "-->"
-    // starting inside the range is seen whole.
-    const QString text = whole ? box->Text() : TextAt(*box, textStart, textLength + 2);
+    // The text to scan: all of it (in document positions, each line end one character: the
+    // tags and comments found are the same), or the range and two characters more, so that
+    // a "-->" starting inside the range is seen whole.
+    const QString text = whole ? box->document()->toRawText() : TextAt(*box, textStart, textLength + 2);
 
     if (whole) {
         box->ColorRange(0, box->Length(), plain);
@@ -111,7 +123,10 @@ void RunSmartcolor(ColoringHost& host)
         colors[i] = vb::FromVbColor(host.tagColor(i));
     const ColorPlan plan =
         whole ? PlanColoring(text, 0, 0, -1) : PlanColoring(text, textStart, textStart, rangeEnd);
-    paintSpans(*box, plan.spans, colors);
+    if (whole)
+        paintDocSpans(*box, plan.spans, colors);
+    else
+        paintSpans(*box, plan.spans, colors);
 
     if (whole) {
         box->setSelStart(caret);

@@ -802,6 +802,63 @@ void RichTextBox::ColorRange(int start, int length, const QColor& color)
     applyCharFormat(m_fmtCursor, m_colorFormat);
 }
 
+void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColor>& palette)
+{
+    if (runs.isEmpty() || palette.isEmpty())
+        return;
+    ApiScope scope(this);
+    QTextDocument* doc = document();
+    const int total = docLength();
+
+    // One format under everything (line ends included)? Then a run's new format is that
+    // format with the run's colour, set directly rather than merged fragment by fragment.
+    int base = -1;
+    bool uniform = true;
+    auto same = [&](int index) {
+        if (base < 0)
+            base = index;
+        return index == base;
+    };
+    QTextCharFormat baseFormat;
+    for (QTextBlock b = doc->begin(); b.isValid() && uniform; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd() && uniform; ++it) {
+            if (base < 0)
+                baseFormat = it.fragment().charFormat();
+            uniform = same(it.fragment().charFormatIndex());
+        }
+        const QTextBlock next = b.next();
+        if (uniform && next.isValid()) {
+            if (base < 0)
+                baseFormat = next.charFormat();
+            uniform = same(next.charFormatIndex());
+        }
+    }
+    uniform = uniform && base >= 0;
+
+    QList<QTextCharFormat> formats;
+    formats.reserve(palette.size());
+    for (const QColor& c : palette) {
+        QTextCharFormat f = uniform ? baseFormat : QTextCharFormat();
+        f.setForeground(c);
+        formats.append(f);
+    }
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (const DocColorRun& r : runs) {
+        const int a = std::clamp(r.start, 0, total);
+        const int e = std::clamp(r.start + r.length, a, total);
+        if (a == e || r.color < 0 || r.color >= formats.size())
+            continue;
+        c.setPosition(a);
+        c.setPosition(e, QTextCursor::KeepAnchor);
+        if (uniform)
+            c.setCharFormat(formats[r.color]);
+        else
+            applyCharFormat(c, formats[r.color]);
+    }
+    c.endEditBlock();
+}
+
 void RichTextBox::BeginBulkUpdate()
 {
     if (m_bulk++ > 0)

@@ -105,6 +105,16 @@ public:
     // Colours [start, start+length) without touching the selection. Not a change of the text
     // (no Change event).
     void ColorRange(int start, int length, const QColor& color);
+    // Colours many ranges at once, given in document positions (each line end one character,
+    // as in document()->toRawText()), each in palette[color]. For whole-page colouring: no
+    // position mapping, and when the text under the ranges carries one format throughout
+    // (a page just painted plain), each range's format is worked out once per colour.
+    struct DocColorRun {
+        int start;
+        int length;
+        int color; // index into the palette
+    };
+    void ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColor>& palette);
 
     // Suspends painting while a long run of selection and formatting changes is made
     // (nestable). The changes are applied as one, and the view is brought up to date once
