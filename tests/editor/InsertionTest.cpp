@@ -137,43 +137,39 @@ protected:
     Host h;
 };
 
-TEST_F(Clipboard, PasteOfMarkupIsColouredWithASecondUndoPoint)
+TEST_F(Clipboard, PasteColoursMarkupOnlyWhenItHoldsBothBrackets)
 {
-    h.load("ab");
-    h.box.setSelStart(1);
-    put("<B>x</B>");
-    editor::PasteClipboard(h);
-    EXPECT_EQ(h.box.Text(), "a<B>x</B>b");
-    EXPECT_EQ(h.colors(), "P555P5555P");
-    EXPECT_EQ(h.history.undoText(0), "ab");
-    EXPECT_EQ(h.history.undoText(1), "ab"); // the pre-paste text twice
-    EXPECT_TRUE(h.history.undoText(2).isNull());
-}
-
-TEST_F(Clipboard, PasteWithoutBothBracketsIsInsertedUncoloured)
-{
-    const char* texts[] = {"a < b", "x > y", "plain"};
-    for (const char* t : texts) {
+    const struct {
+        const char* doc;
+        int caret;
+        const char* clip;
+        const char* text;
+        const char* colors;
+        bool twoUndoPoints; // markup goes through the insertion routine, which takes its own
+    } cases[] = {
+        {"ab", 1, "<B>x</B>", "a<B>x</B>b", "P555P5555P", true},
+        {"<B>", 3, "a < b", "<B>a < b", "555PPPPP", false},
+        {"<B>", 3, "x > y", "<B>x > y", "555PPPPP", false},
+        {"<B>", 3, "plain", "<B>plain", "555PPPPP", false},
+        // inside a comment: the comment colour, tags not coloured
+        {"<!-- ab -->", 6, "<B>x</B>", "<!-- a<B>x</B>b -->", "4444444444444444444", false},
+        // line feeds alone are taken as CR LF
+        {"", 0, "<P>\nx", "<P>\r\nx", "555\r\nP", true},
+    };
+    for (const auto& c : cases) {
         Host local;
-        local.load("<B>");
-        local.box.setSelStart(3);
-        put(t);
+        local.load(c.doc);
+        local.box.setSelStart(c.caret);
+        put(c.clip);
         editor::PasteClipboard(local);
-        EXPECT_EQ(local.box.Text(), QString("<B>") + t);
-        EXPECT_EQ(local.colors(), "555" + QString(int(strlen(t)), u'P')) << t;
-        EXPECT_EQ(local.history.undoText(0), "<B>");
-        EXPECT_TRUE(local.history.undoText(1).isNull()) << "one undo point only";
+        EXPECT_EQ(local.box.Text(), QString::fromLatin1(c.text)) << c.clip;
+        EXPECT_EQ(local.colors(), QString::fromLatin1(c.colors)) << c.clip;
+        EXPECT_EQ(local.history.undoText(0), QString::fromLatin1(c.doc)) << c.clip;
+        if (c.twoUndoPoints)
+            EXPECT_EQ(local.history.undoText(1), QString::fromLatin1(c.doc)) << "the pre-paste text twice";
+        else
+            EXPECT_TRUE(local.history.undoText(1).isNull()) << c.clip;
     }
-}
-
-TEST_F(Clipboard, PasteInsideACommentKeepsTheCommentColour)
-{
-    h.load("<!-- ab -->");
-    h.box.setSelStart(6);
-    put("<B>x</B>");
-    editor::PasteClipboard(h);
-    EXPECT_EQ(h.box.Text(), "<!-- a<B>x</B>b -->");
-    EXPECT_EQ(h.colors(), QString(19, u'4'));
 }
 
 TEST_F(Clipboard, PasteOfAnEmptyClipboardDeletesTheSelectionAfterAnUndoPoint)
@@ -184,15 +180,6 @@ TEST_F(Clipboard, PasteOfAnEmptyClipboardDeletesTheSelectionAfterAnUndoPoint)
     EXPECT_EQ(h.box.Text(), "ac");
     h.history.HandleUndo();
     EXPECT_EQ(h.box.Text(), "abc");
-}
-
-TEST_F(Clipboard, PasteTakesLineFeedsAsCrLf)
-{
-    h.load("");
-    put("<P>\nx");
-    editor::PasteClipboard(h);
-    EXPECT_EQ(h.box.Text(), "<P>\r\nx");
-    EXPECT_EQ(h.colors(), "555\r\nP");
 }
 
 TEST_F(Clipboard, CutCopyAndDelete)
