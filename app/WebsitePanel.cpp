@@ -80,6 +80,8 @@ WebsitePanel::WebsitePanel(QWidget* parent) : QWidget(parent)
     for (QWidget* w : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1),
                        static_cast<QWidget*>(File2)})
         w->setFont(small);
+    Drive1->setIconSize(QSize(12, 12));
+    Dir1->setIconSize(QSize(12, 12));
     watchHint(Dir1, QStringLiteral("The Directory Listbox"));
     watchHint(File2, QStringLiteral("The files in the web site directory."));
 
