@@ -165,7 +165,12 @@ void WebsitePanel::setTreeWidget(QWidget* tree)
     if (!tree)
         return;
     m_treeSlot->layout()->addWidget(tree);
-    watchHint(tree, QStringLiteral("Allows access to HTML language and other references."));
+    tree->setMouseTracking(true);
+    tree->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(tree)) {
+        area->viewport()->setMouseTracking(true);
+        area->viewport()->installEventFilter(this);
+    }
 }
 
 void WebsitePanel::watchHint(QWidget* w, const QString& text)
@@ -182,6 +187,11 @@ void WebsitePanel::watchHint(QWidget* w, const QString& text)
 
 bool WebsitePanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseMove && m_tree && m_host
+        && (watched == m_tree || watched->parent() == m_tree)) {
+        m_host->treeMouseMove();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         const auto it = m_hints.constFind(watched);
         if (it != m_hints.constEnd())

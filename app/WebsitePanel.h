@@ -21,6 +21,7 @@ public:
     // Opens a file of the website folder in a new document window.
     virtual void openDocument(const QString& path) = 0;
     virtual void setHint(const QString& text) = 0; // the status bar's message panel
+    virtual void treeMouseMove() = 0;              // the pointer moves over the reference tree
 };
 
 class WebsitePanel : public QWidget {

@@ -21,6 +21,7 @@ public:
     QStringList pictureTypes() const override { return types; }
     void openDocument(const QString& path) override { opened << path; }
     void setHint(const QString& text) override { hints << text; }
+    void treeMouseMove() override { hints << "(tree)"; }
 
     bool docOpen = true;
     QStringList types{".bmp", ".jpg", ".gif", ".png", ".wrl"};
