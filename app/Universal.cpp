@@ -29,8 +29,8 @@ QString GetWindowsDir()
     return QDir(dir).exists() ? dir : QString();
 }
 
-PrintResult PrintRichText(vb::RichTextBox& box, QPrinter& printer, int leftMargin,
-                          int topMargin, int rightMargin, int bottomMargin)
+PrintResult PrintPages(QPrinter& printer, int length, const PageRenderer& renderPage,
+                       int leftMargin, int topMargin, int rightMargin, int bottomMargin)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -38,8 +38,8 @@ PrintResult PrintRichText(vb::RichTextBox& box, QPrinter& printer, int leftMargi
 
     // Work in device pixels; the painter's origin is the first printable dot, so the
     // margins (from the paper's edges) lose the printer's physical offsets.
-    const double dpiX = printer.resolution();
-    const double dpiY = printer.resolution();
+    const double dpiX = printer.logicalDpiX();
+    const double dpiY = printer.logicalDpiY();
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
     const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
     const double offsetX = printable.left() - paper.left();
@@ -49,14 +49,13 @@ PrintResult PrintRichText(vb::RichTextBox& box, QPrinter& printer, int leftMargi
                       QPointF(paper.width() - px(rightMargin, dpiX) - offsetX,
                               paper.height() - px(bottomMargin, dpiY) - offsetY));
 
-    const int length = box.Length();
     int from = 0;
     PrintResult result = PrintResult::Printed;
     for (;;) {
-        const int next = box.PrintPage(painter, area, from);
+        const int next = renderPage(painter, area, from);
         if (next >= length)
             break;
-        if (next <= from || area.width() <= 0 || area.height() <= 0) {
+        if (next <= from) {
             result = PrintResult::NoRoom;
             break;
         }
@@ -69,6 +68,17 @@ PrintResult PrintRichText(vb::RichTextBox& box, QPrinter& printer, int leftMargi
     if (!painter.end() && result == PrintResult::Printed)
         result = PrintResult::PrinterFailed;
     return result;
+}
+
+PrintResult PrintRichText(vb::RichTextBox& box, QPrinter& printer, int leftMargin,
+                          int topMargin, int rightMargin, int bottomMargin)
+{
+    return PrintPages(
+        printer, box.Length(),
+        [&box](QPainter& painter, const QRectF& area, int from) {
+            return box.PrintPage(painter, area, from);
+        },
+        leftMargin, topMargin, rightMargin, bottomMargin);
 }
 
 PrintResult PrintRichText(vb::RichTextBox& box, int leftMargin, int topMargin,

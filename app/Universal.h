@@ -1,8 +1,11 @@
 #pragma once
 // Shared routines used all over the program: colour to markup text, printing a
 // rich-text box, the system programs folder, and joining a listed folder with a file name.
+#include <QRectF>
 #include <QString>
+#include <functional>
 
+class QPainter;
 class QPrinter;
 
 namespace vb {
@@ -28,8 +31,17 @@ enum class PrintResult {
     NoRoom         // a page took no character (margins leave no room); the job was ended
 };
 
-// Prints the box's text page by page onto an already chosen printer, with margins in twips
-// measured from the paper's edges. Never loops: a page that takes no character ends the job.
+// Renders characters from 'from' into the area of one page; returns the first character
+// that did not fit (the text's length when all did).
+using PageRenderer = std::function<int(QPainter& painter, const QRectF& area, int from)>;
+
+// Prints a text of 'length' characters page by page onto an already chosen printer, with
+// margins in twips measured from the paper's edges. Never loops: a page that takes no
+// character ends the job.
+PrintResult PrintPages(QPrinter& printer, int length, const PageRenderer& renderPage,
+                       int leftMargin, int topMargin, int rightMargin, int bottomMargin);
+
+// Prints a rich-text box's text that way.
 PrintResult PrintRichText(vb::RichTextBox& box, QPrinter& printer, int leftMargin,
                           int topMargin, int rightMargin, int bottomMargin);
 
