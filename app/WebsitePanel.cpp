@@ -165,6 +165,8 @@ void WebsitePanel::setTreeWidget(QWidget* tree)
     if (!tree)
         return;
     m_treeSlot->layout()->addWidget(tree);
+    if (!(tree->isHidden() && tree->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+        tree->show(); // a tree handed in after the panel is shown appears at once
     tree->setMouseTracking(true);
     tree->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(tree)) {
