@@ -28,6 +28,17 @@ int mouseButtonCode(Qt::MouseButton b)
 
 // --- DriveList ---
 
+std::function<QStringList()> DriveList::VolumeRoots = &DriveList::SystemVolumeRoots;
+
+QStringList DriveList::SystemVolumeRoots()
+{
+    QStringList roots;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady() && !roots.contains(v.rootPath()))
+            roots << v.rootPath();
+    return roots;
+}
+
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
     reloadVolumes();
@@ -42,11 +53,7 @@ void DriveList::reloadVolumes()
     const QString current = Drive();
     m_quiet = true;
     clear();
-    QStringList roots;
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        if (v.isValid() && v.isReady() && !roots.contains(v.rootPath()))
-            roots << v.rootPath();
-    }
+    QStringList roots = VolumeRoots();
     if (!roots.contains(QStringLiteral("/")))
         roots << QStringLiteral("/");
     roots.sort();
@@ -62,8 +69,7 @@ QString DriveList::driveOf(const QString& path)
     const QString folder = cleanFolder(path);
     // The longest mounted root that the path lies in.
     QString best = QStringLiteral("/");
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        const QString r = v.rootPath();
+    for (const QString& r : VolumeRoots()) {
         if ((folder == r || folder.startsWith(r.endsWith('/') ? r : r + '/')) && r.size() > best.size())
             best = r;
     }

@@ -3,6 +3,7 @@
 // the path down to the current folder and the folders in it, and the file list of one folder.
 #include <QComboBox>
 #include <QListWidget>
+#include <functional>
 
 // Mounted volumes; the "drive" of a path is the root of the volume that holds it.
 class DriveList : public QComboBox {
@@ -14,6 +15,9 @@ public:
     bool setDrive(const QString& path);
     void reloadVolumes();
     static QString driveOf(const QString& path);
+    // Where the mounted volumes' roots come from (tests put their own folders in).
+    static std::function<QStringList()> VolumeRoots;
+    static QStringList SystemVolumeRoots();
 
 signals:
     void Change(); // the user or setDrive chose another volume

@@ -251,7 +251,13 @@ void WebsitePanel::Drive1_Change()
 
 void WebsitePanel::Dir1_Change()
 {
-    m_lastFolderOnDrive.insert(DriveList::driveOf(Dir1->Path()), Dir1->Path());
+    const QString drive = DriveList::driveOf(Dir1->Path());
+    m_lastFolderOnDrive.insert(drive, Dir1->Path());
+    if (drive != Drive1->Drive()) {
+        // The folder list can climb above a volume's root; the drive list shows where it is.
+        const QSignalBlocker quiet(Drive1);
+        Drive1->setDrive(Dir1->Path());
+    }
     if (!File2->setPath(Dir1->Path()))
         vb::MsgBox(QStringLiteral("Device Not Ready"));
 }

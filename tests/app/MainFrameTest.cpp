@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -234,6 +236,22 @@ TEST_F(MainFrameTest, DocumentButtonsRunTheirCommandsAndFtpMatchesTheMenu)
     w.menuItem("mnuFTPItem")->trigger();
     websiteHandoffs() = DefaultWebsiteHandoffs();
     EXPECT_EQ(ftp, (QStringList{"ftp.example.org|ann", "ftp.example.org|ann"}));
+}
+
+TEST_F(MainFrameTest, RightButtonInTheFileListShowsTheWebsitePopup)
+{
+    MDIform1& w = start();
+    w.Picture11->File2_MouseDown(2);
+    QMenu* popup = w.menuItem("mnuWebsite")->menu();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    QStringList names;
+    for (QAction* a : popup->actions())
+        names << a->objectName();
+    EXPECT_EQ(names, (QStringList{"mnuWebsiteLinkItem", "mnuWebsiteRenameItem",
+                                  "mnuWebsiteDeleteItem", "mnuPropertiesItem"}));
+    popup->close();
+    EXPECT_FALSE(w.Picture11->FileRefresh->isActive()); // the click paused the refresh
 }
 
 TEST_F(MainFrameTest, WindowMenuTilesTheDocuments)

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -113,6 +114,34 @@ TEST_F(WebsitePanelTest, TheListsFollowEachOther)
     EXPECT_EQ(panel.Dir(), pages);
     EXPECT_EQ(panel.FilePath(), pages);
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(WebsitePanelTest, ADriveChangeReturnsToTheFolderLastShownThere)
+{
+    // Two volumes: the system's root and one mounted at <site>/usb.
+    ASSERT_TRUE(QDir(site.path()).mkpath("usb/photos"));
+    const QString usb = path("usb");
+    DriveList::VolumeRoots = [usb] { return QStringList{"/", usb}; };
+    panel.Drive1->reloadVolumes();
+    ASSERT_TRUE(panel.setDir(site.path()));
+    EXPECT_EQ(panel.Drive(), "/");
+
+    ASSERT_TRUE(panel.setDrive(usb));
+    EXPECT_EQ(panel.Drive(), usb);
+    EXPECT_EQ(panel.Dir(), usb); // a drive not shown before opens at its root
+    EXPECT_EQ(panel.FilePath(), usb);
+    ASSERT_TRUE(panel.setDir(usb + "/photos"));
+    EXPECT_EQ(panel.Drive(), usb); // the folder stays on its drive
+
+    ASSERT_TRUE(panel.setDrive("/"));
+    EXPECT_EQ(panel.Dir(), site.path()); // back where the root drive was left
+    EXPECT_EQ(panel.FilePath(), site.path());
+    panel.Drive1->setCurrentIndex(panel.Drive1->findData(usb)); // as the user picks it
+    EXPECT_EQ(panel.Dir(), usb + "/photos");
+    ASSERT_TRUE(panel.setDir(site.path())); // climbing above the volume's root
+    EXPECT_EQ(panel.Drive(), "/");
+    EXPECT_TRUE(dialogs.boxes.empty());
+    DriveList::VolumeRoots = &DriveList::SystemVolumeRoots;
 }
 
 TEST_F(WebsitePanelTest, RefreshShowsNewAndRemovedFilesButNotHiddenOnes)
