@@ -59,6 +59,7 @@ protected:
         panel.setHost(&host);
         ASSERT_TRUE(panel.setDir(site.path()));
     }
+    void TearDown() override { DriveList::VolumeRoots = &DriveList::SystemVolumeRoots; }
 
     void touch(const QString& name, const QByteArray& content = "x")
     {
@@ -141,7 +142,20 @@ TEST_F(WebsitePanelTest, ADriveChangeReturnsToTheFolderLastShownThere)
     ASSERT_TRUE(panel.setDir(site.path())); // climbing above the volume's root
     EXPECT_EQ(panel.Drive(), "/");
     EXPECT_TRUE(dialogs.boxes.empty());
-    DriveList::VolumeRoots = &DriveList::SystemVolumeRoots;
+}
+
+TEST_F(WebsitePanelTest, ADriveThatIsNotReadySaysSoAndTheDriveListGoesBack)
+{
+    const QString gone = path("cdrom"); // listed, but nothing there
+    DriveList::VolumeRoots = [gone] { return QStringList{"/", gone}; };
+    panel.Drive1->reloadVolumes();
+    dialogs.answer(vb::MsgResult::OK);
+    panel.Drive1->setCurrentIndex(panel.Drive1->findData(gone)); // as the user picks it
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Device Not Ready");
+    EXPECT_EQ(panel.Drive(), "/");
+    EXPECT_EQ(panel.Dir(), site.path());
+    EXPECT_EQ(panel.FilePath(), site.path());
 }
 
 TEST_F(WebsitePanelTest, RefreshShowsNewAndRemovedFilesButNotHiddenOnes)
