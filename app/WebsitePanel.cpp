@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -22,6 +23,77 @@ namespace {
 
 constexpr int px(int twips) { return twips / kTwipsPerPixel; }
 
+// Pictures drawn here for desktops without an icon theme.
+enum Painted { PaintPrint = 1, PaintColorCode, PaintCalendar, PaintBrowser, PaintUpload, PaintRetrieve, PaintThumbs };
+
+QIcon paintedIcon(int kind)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    switch (kind) {
+    case PaintPrint:
+        p.setBrush(Qt::white);
+        p.drawRect(9, 3, 14, 10);               // paper
+        p.setBrush(QColor(150, 150, 160));
+        p.drawRoundedRect(3, 12, 26, 12, 3, 3); // body
+        p.setBrush(Qt::white);
+        p.drawRect(9, 20, 14, 9);
+        break;
+    case PaintColorCode: {
+        const QColor colors[] = {QColor(200, 0, 0), QColor(0, 140, 0), QColor(0, 0, 200)};
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(14);
+        p.setFont(f);
+        const char* parts[] = {"<", "/", ">"};
+        for (int i = 0; i < 3; ++i) {
+            p.setPen(colors[i]);
+            p.drawText(QRect(2 + i * 9, 6, 10, 20), Qt::AlignCenter, QLatin1String(parts[i]));
+        }
+        break;
+    }
+    case PaintCalendar:
+        p.setBrush(Qt::white);
+        p.drawRect(4, 6, 24, 22);
+        p.fillRect(5, 7, 23, 6, QColor(200, 40, 40));
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        for (int x = 9; x < 28; x += 6)
+            for (int y = 16; y < 28; y += 5)
+                p.drawPoint(x, y);
+        break;
+    case PaintBrowser:
+        p.setBrush(QColor(120, 170, 230));
+        p.drawEllipse(4, 4, 24, 24);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(11, 4, 10, 24);
+        p.drawLine(4, 16, 28, 16);
+        break;
+    case PaintUpload:
+    case PaintRetrieve: {
+        p.setBrush(QColor(230, 190, 90));
+        p.drawRect(3, 14, 26, 14); // folder
+        p.setBrush(QColor(40, 120, 40));
+        const QPolygonF up{{16, 2}, {24, 11}, {19, 11}, {19, 18}, {13, 18}, {13, 11}, {8, 11}};
+        const QPolygonF down{{16, 22}, {24, 13}, {19, 13}, {19, 4}, {13, 4}, {13, 13}, {8, 13}};
+        p.drawPolygon(kind == PaintUpload ? up : down);
+        break;
+    }
+    case PaintThumbs:
+        for (int i = 0; i < 4; ++i) {
+            p.setBrush(i % 3 ? QColor(120, 170, 230) : QColor(110, 180, 110));
+            p.drawRect(4 + (i % 2) * 13, 4 + (i / 2) * 13, 11, 11);
+        }
+        break;
+    default:
+        break;
+    }
+    p.end();
+    return QIcon(pm);
+}
+
 struct ButtonSpec {
     int index;
     int left, top, height; // twips
@@ -29,6 +101,7 @@ struct ButtonSpec {
     const char* hint;      // status-bar hint
     const char* themeIcon;
     QStyle::StandardPixmap fallback;
+    int painted = 0; // drawn here instead of the style's picture
 };
 
 const ButtonSpec kDocumentButtons[] = {
@@ -36,17 +109,17 @@ const ButtonSpec kDocumentButtons[] = {
     {1, 720, 30, 510, "Opens an existing file", "Opens an existing HTML or TXT file", "document-open", QStyle::SP_DialogOpenButton},
     {2, 1080, 30, 510, "Saves the Current HTML Document", "Saves the HTML file", "document-save", QStyle::SP_DialogSaveButton},
     {3, 1440, 30, 510, "Saves the Current HTML Document With a Choice of a New Name", "Saves the HTML file", "document-save-as", QStyle::SP_DriveFDIcon},
-    {4, 720, 1020, 510, "Prints the Current HTML Document", "Prints the HTML document", "document-print", QStyle::SP_ComputerIcon},
-    {5, 0, 30, 1500, "Previews The HTML Document In An External Browser", "Previews the HTML document in external browser", "internet-web-browser", QStyle::SP_DriveNetIcon},
+    {4, 720, 1020, 510, "Prints the Current HTML Document", "Prints the HTML document", "document-print", QStyle::SP_ComputerIcon, PaintPrint},
+    {5, 0, 30, 1500, "Previews The HTML Document In An External Browser", "Previews the HTML document in external browser", "internet-web-browser", QStyle::SP_DriveNetIcon, PaintBrowser},
     {6, 360, 1020, 510, "Closes the Current Document", "Closes the current document", "window-close", QStyle::SP_DialogCloseButton},
-    {7, 1080, 1020, 510, "Personal Scheduler", "Opens the personal information manager", "x-office-calendar", QStyle::SP_FileDialogDetailedView},
-    {8, 1440, 1020, 510, "Color-Codes  HTML Syntax", "Color codes the HTML code", "applications-graphics", QStyle::SP_BrowserReload},
+    {7, 1080, 1020, 510, "Personal Scheduler", "Opens the personal information manager", "x-office-calendar", QStyle::SP_FileDialogDetailedView, PaintCalendar},
+    {8, 1440, 1020, 510, "Color-Codes  HTML Syntax", "Color codes the HTML code", "applications-graphics", QStyle::SP_BrowserReload, PaintColorCode},
 };
 
 const ButtonSpec kToolButtons[] = {
-    {0, 360, 525, 510, "Retrieves Files From Other Directories", "Copies files to website directory", "edit-copy", QStyle::SP_FileDialogToParent},
-    {1, 1440, 525, 510, "Thumbnail Viewer", "Browses the images in the Website Directory", "image-x-generic", QStyle::SP_FileDialogContentsView},
-    {2, 720, 525, 510, "FTP File Transfer", "Transfers Files to an FTP Directory", "network-server", QStyle::SP_DriveNetIcon},
+    {0, 360, 525, 510, "Retrieves Files From Other Directories", "Copies files to website directory", "edit-copy", QStyle::SP_FileDialogToParent, PaintRetrieve},
+    {1, 1440, 525, 510, "Thumbnail Viewer", "Browses the images in the Website Directory", "image-x-generic", QStyle::SP_FileDialogContentsView, PaintThumbs},
+    {2, 720, 525, 510, "FTP File Transfer", "Transfers Files to an FTP Directory", "network-server", QStyle::SP_DriveNetIcon, PaintUpload},
     {3, 1080, 525, 510, "Font Browser", "Previews all the fonts installed on the PC", nullptr, QStyle::SP_CustomBase},
 };
 
@@ -131,7 +204,8 @@ void WebsitePanel::buildButtons()
         b->setGeometry(px(s.left), px(s.top), px(375), px(s.height));
         b->setToolTip(QString::fromLatin1(s.toolTip));
         if (s.themeIcon)
-            b->setIcon(QIcon::fromTheme(QLatin1String(s.themeIcon), style()->standardIcon(s.fallback)));
+            b->setIcon(QIcon::fromTheme(QLatin1String(s.themeIcon),
+                                        s.painted ? paintedIcon(s.painted) : style()->standardIcon(s.fallback)));
         b->setIconSize(QSize(16, 16));
         b->setAutoRaise(false);
         watchHint(b, QString::fromLatin1(s.hint));
