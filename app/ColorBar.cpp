@@ -1,6 +1,7 @@
 #include "app/ColorBar.h"
 
 #include "app/Universal.h"
+#include "app/VbMouse.h"
 #include "platform/Dialogs.h"
 #include "platform/VbColor.h"
 
@@ -133,16 +134,6 @@ void ColorBar::paintEvent(QPaintEvent*)
 void ColorBar::mousePressEvent(QMouseEvent* event)
 {
     const QPointF pos = event->position();
-    int button = 0;
-    switch (event->button()) {
-    case Qt::LeftButton: button = 1; break;
-    case Qt::RightButton: button = 2; break;
-    case Qt::MiddleButton: button = 4; break;
-    default: break;
-    }
-    int shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (event->modifiers() & Qt::ControlModifier) shift |= 2;
-    if (event->modifiers() & Qt::AltModifier) shift |= 4;
-    Picture14_MouseDown(button, shift, pos.x() * kTwipsPerPixel, pos.y() * kTwipsPerPixel);
+    Picture14_MouseDown(VbMouseButton(event->button()), VbShift(event->modifiers()),
+                        pos.x() * kTwipsPerPixel, pos.y() * kTwipsPerPixel);
 }

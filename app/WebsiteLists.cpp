@@ -1,5 +1,7 @@
 #include "app/WebsiteLists.h"
 
+#include "app/VbMouse.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -12,16 +14,6 @@ namespace {
 QString cleanFolder(const QString& path)
 {
     return QDir::cleanPath(QDir(path).absolutePath());
-}
-
-int mouseButtonCode(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
 }
 
 } // namespace
@@ -226,7 +218,7 @@ void FileList::mousePressEvent(QMouseEvent* event)
     if (QListWidgetItem* it = itemAt(event->position().toPoint()); it && event->button() == Qt::RightButton)
         setCurrentItem(it); // the pop-up acts on the file under the pointer
     QListWidget::mousePressEvent(event);
-    emit MouseDown(mouseButtonCode(event->button()));
+    emit MouseDown(VbMouseButton(event->button()));
 }
 
 void FileList::mouseDoubleClickEvent(QMouseEvent* event)

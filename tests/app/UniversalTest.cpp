@@ -1,5 +1,6 @@
 #include "app/Universal.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,5 +54,12 @@ INSTANTIATE_TEST_SUITE_P(Paths, JoinFolderFileTest, ::testing::Values(
     JoinCase{"/srv", "caching.htm", "/srv/caching.htm"},
     JoinCase{"/home/ann/my site", "a b.htm", "/home/ann/my site/a b.htm"},
     JoinCase{"/abc", "x", "/abc/x"})); // three characters long, but not the root
+
+TEST(GetWindowsDir, NamesTheFolderOfTheDesktopsPrograms)
+{
+    // Callers append "/" and a program name, as the accessories do.
+    EXPECT_TRUE(QFile::exists(GetWindowsDir() + "/sh"));
+    EXPECT_FALSE(GetWindowsDir().endsWith('/'));
+}
 
 } // namespace
