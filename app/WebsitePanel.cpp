@@ -194,6 +194,10 @@ WebsitePanel::WebsitePanel(QWidget* parent) : QWidget(parent)
     connect(FileRefresh2, &QTimer::timeout, this, &WebsitePanel::FileRefresh2_Timer);
     FileRefresh->start();
     FileRefresh2->start();
+
+    // Until the stored folders are applied, the lists show the user's home folder.
+    Drive1->setDrive(QDir::homePath());
+    Dir1->setPath(QDir::homePath());
 }
 
 void WebsitePanel::buildButtons()
