@@ -245,24 +245,26 @@ void WebsitePanel::setTreeWidget(QWidget* tree)
     m_treeSlot->layout()->addWidget(tree);
     if (!(tree->isHidden() && tree->testAttribute(Qt::WA_WState_ExplicitShowHide)))
         tree->show(); // a tree handed in after the panel is shown appears at once
-    tree->setMouseTracking(true);
-    tree->installEventFilter(this);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(tree)) {
-        area->viewport()->setMouseTracking(true);
-        area->viewport()->installEventFilter(this);
+    track(tree);
+}
+
+QList<QWidget*> WebsitePanel::track(QWidget* w)
+{
+    // A scrolled list gets its mouse moves on its viewport.
+    QList<QWidget*> surfaces{w};
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        surfaces << area->viewport();
+    for (QWidget* s : surfaces) {
+        s->setMouseTracking(true);
+        s->installEventFilter(this);
     }
+    return surfaces;
 }
 
 void WebsitePanel::watchHint(QWidget* w, const QString& text)
 {
-    m_hints.insert(w, text);
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
-        m_hints.insert(area->viewport(), text);
-        area->viewport()->setMouseTracking(true);
-        area->viewport()->installEventFilter(this);
-    }
+    for (QWidget* s : track(w))
+        m_hints.insert(s, text);
 }
 
 bool WebsitePanel::eventFilter(QObject* watched, QEvent* event)

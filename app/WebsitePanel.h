@@ -81,6 +81,7 @@ protected:
 private:
     void buildButtons();
     void watchHint(QWidget* w, const QString& hint);
+    QList<QWidget*> track(QWidget* w); // follows the mouse over w; returns its surfaces
     void hint(const QString& text);
     bool haveSelection();
 
