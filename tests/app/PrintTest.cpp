@@ -112,6 +112,26 @@ TEST_F(PrintTest, APageThatTakesNoCharacterEndsTheJob)
     EXPECT_FALSE(PrintFailureMessage(PrintResult::NoRoom).isEmpty());
 }
 
+TEST_F(PrintTest, TheEditorsLinesRunOnAcrossPagesWithOneInchMargins)
+{
+    QStringList lines;
+    for (int i = 0; i < 150; ++i)
+        lines << QStringLiteral("<P>Line%1</P>").arg(i);
+    vb::RichTextBox box;
+    box.setText(lines.join("\r\n"));
+    ASSERT_EQ(PrintRichText(box, printer, 1440, 1440, 1440, 1440), PrintResult::Printed);
+
+    const QStringList pages = pdfPages(dir.filePath("out.pdf"));
+    ASSERT_GE(pages.size(), 2);
+    // Every line once, in order, however the pages split them; no page left empty.
+    QStringList printed;
+    for (const QString& page : pages) {
+        EXPECT_FALSE(page.trimmed().isEmpty());
+        printed << page.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    }
+    EXPECT_EQ(printed, lines);
+}
+
 TEST_F(PrintTest, CancellingThePrintDialogPrintsNothing)
 {
     vbtest::ScriptedDialogs dialogs;
