@@ -18,8 +18,6 @@ const char* const kDocumentMenuItems[] = {
     "mnuImport2", "mnuImport3", "mnuClose", "mnuCloseAll", "mnuSettingsItem",
     "mnuTutorialItem", "mnuW3CItem", "mnuWebsiteLinkItem"};
 
-// Bars and tab strips usable only while a document is open.
-const char* const kDocumentWidgets[] = {"TabStrip1", "TabStrip2", "Picture14", "Picture15"};
 
 // Document buttons that act on the active document: Save, Save As, Print, Preview, Close
 // and colour-code.
@@ -33,9 +31,16 @@ void MDIform1::Text5_Change()
     const bool enable = Text5->text() != QLatin1String("0");
     for (const char* name : kDocumentMenuItems)
         menuItem(QLatin1String(name))->setEnabled(enable);
-    for (const char* name : kDocumentWidgets)
-        if (QWidget* w = findChild<QWidget*>(QLatin1String(name)))
-            w->setEnabled(enable);
+    // The bars, and the tab strips they hold (looked for in their own bar only: document
+    // windows have button strips of the same name).
+    const struct { QWidget* bar; const char* strip; } bars[] = {
+        {Picture1, "TabStrip1"}, {Picture15, "TabStrip2"}};
+    for (const auto& b : bars)
+        if (QWidget* strip = b.bar->objectName() == QLatin1String(b.strip)
+                                 ? b.bar : b.bar->findChild<QWidget*>(QLatin1String(b.strip)))
+            strip->setEnabled(enable);
+    Picture14->setEnabled(enable);
+    Picture15->setEnabled(enable);
     for (int i : kDocumentButtons)
         Picture11->Command44(i)->setEnabled(enable);
 }

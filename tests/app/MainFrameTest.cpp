@@ -28,14 +28,15 @@ namespace {
 
 class MainFrameTest : public MainWindowTest {
 protected:
-    MDIform1& start()
+    MDIform1& start(bool useIE = false)
     {
         vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
-        MDIform1& w = load();
-        // The tool bar's tab strips belong to the menus; stand-ins are enough for the rule.
-        for (const char* name : {"TabStrip1", "TabStrip2"})
-            if (!w.findChild<QWidget*>(name))
-                (new QWidget(w.Picture1))->setObjectName(name);
+        MDIform1& w = load(useIE);
+        // The bars' tab strips belong to the menus; stand-ins are enough for the rule.
+        if (!w.Picture1->findChild<QWidget*>("TabStrip1"))
+            (new QWidget(w.Picture1))->setObjectName("TabStrip1");
+        if (!w.Picture15->findChild<QWidget*>("TabStrip2"))
+            (new QWidget(w.Picture15))->setObjectName("TabStrip2");
         return w;
     }
 
@@ -58,18 +59,20 @@ const char* const kUngatedItems[] = {
 
 TEST_F(MainFrameTest, DocumentCommandsFollowTheCountText)
 {
-    MDIform1& w = start();
+    MDIform1& w = start(true); // a document window with its own button strip
     WebsitePanel* panel = w.Picture11;
+    QWidget* documentStrip = w.ActiveForm()->findChild<QWidget*>("TabStrip1");
+    ASSERT_NE(documentStrip, nullptr);
     const auto gatedWidgets = [&] {
-        QList<QWidget*> list{w.findChild<QWidget*>("TabStrip1"), w.findChild<QWidget*>("TabStrip2"),
-                             w.Picture14, w.Picture15};
+        QList<QWidget*> list{w.Picture1->findChild<QWidget*>("TabStrip1"),
+                             w.Picture15->findChild<QWidget*>("TabStrip2"), w.Picture14, w.Picture15};
         for (int i : {2, 3, 4, 5, 6, 8})
             list << panel->Command44(i);
         return list;
     };
     const auto ungatedWidgets = [&] {
         QList<QWidget*> list{panel->Command44(0), panel->Command44(1), panel->Command44(7),
-                             panel->Drive1, panel->Dir1, panel->File2, w.Picture1};
+                             panel->Drive1, panel->Dir1, panel->File2, w.Picture1, documentStrip};
         for (int i = 0; i < 4; ++i)
             list << panel->Command93(i);
         return list;
