@@ -8,7 +8,7 @@
 
 void DocumentWindow::Text1_KeyDown(int& keyCode, int)
 {
-    DocumentUndo(*this).KeyDown(keyCode, usingKeys);
+    TypingRunKeyDown(*this, keyCode);
 }
 
 void DocumentWindow::Text1_KeyPress(int& keyAscii)

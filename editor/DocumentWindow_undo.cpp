@@ -1,4 +1,5 @@
-// Undo and redo history of a document window.
+// Undo and redo history of a document window. The history is made when the first snapshot
+// is taken: until then the undo stack is empty and the redo stack holds only its marker.
 #include "editor/DocumentWindow.h"
 
 #include "editor/UndoHistory.h"
@@ -17,12 +18,14 @@ void DocumentWindow::ProcessUndo()
 
 void DocumentWindow::ResetRedo()
 {
-    DocumentUndo(*this).ResetRedo();
+    if (Undo)
+        Undo->ResetRedo();
 }
 
 void DocumentWindow::HandleUndo()
 {
-    DocumentUndo(*this).HandleUndo();
+    if (Undo)
+        Undo->HandleUndo();
 }
 
 void DocumentWindow::ProcessRedo()
@@ -32,5 +35,6 @@ void DocumentWindow::ProcessRedo()
 
 void DocumentWindow::HandleRedo()
 {
-    DocumentUndo(*this).HandleRedo();
+    if (Undo)
+        Undo->HandleRedo();
 }

@@ -85,18 +85,6 @@ bool UndoHistory::EndsTypingRun(int key)
     }
 }
 
-void UndoHistory::KeyDown(int key, bool& usingKeys)
-{
-    if (EndsTypingRun(key)) {
-        usingKeys = false;
-        return;
-    }
-    if (!usingKeys)
-        ProcessUndo();
-    usingKeys = true;
-    ResetRedo();
-}
-
 QString UndoHistory::slotText(const Slot& slot)
 {
     if (slot.marker)

@@ -29,10 +29,7 @@ public:
     void HandleUndo();   // one step back
     void HandleRedo();   // one step forward
 
-    // The key-down rule of typing runs: a run-ending key ends the run (usingKeys false);
-    // any other key starts a run with a snapshot when none is under way, and empties the
-    // redo stack.
-    void KeyDown(int virtualKey, bool& usingKeys);
+    // Keys that end a typing run (virtual-key codes); every other key is an editing key.
     static bool EndsTypingRun(int virtualKey);
 
     // Inspection (tests, status): plain text (CR LF) and caret of a slot; a slot that is
@@ -65,3 +62,19 @@ private:
 
 // The history of a document window, made on first use (its redo stack starts with the marker).
 UndoHistory& DocumentUndo(DocumentWindow& document);
+
+// The key-down rule of typing runs, for a document (usingKeys, ProcessUndo, ResetRedo): a
+// run-ending key ends the run; any other key starts a run with an undo point when none is
+// under way, and empties the redo stack.
+template <class Document>
+void TypingRunKeyDown(Document& document, int virtualKey)
+{
+    if (UndoHistory::EndsTypingRun(virtualKey)) {
+        document.usingKeys = false;
+        return;
+    }
+    if (!document.usingKeys)
+        document.ProcessUndo();
+    document.usingKeys = true;
+    document.ResetRedo();
+}

@@ -74,7 +74,7 @@ public:
     Host() : history(&box)
     {
         box.resize(600, 400);
-        QObject::connect(&box, &vb::RichTextBox::KeyDown, [this](int& key, int) { history.KeyDown(key, usingKeys); });
+        QObject::connect(&box, &vb::RichTextBox::KeyDown, [this](int& key, int) { TypingRunKeyDown(*this, key); });
         QObject::connect(&box, &vb::RichTextBox::KeyPress,
                          [this](int& key) { editor::ColorTypedKey(*this, box, key); });
     }
@@ -84,6 +84,8 @@ public:
     int& rangeStart() override { return start; }
     int& rangeLength() override { return length; }
     void showColorStatus(const QString& s) override { statuses << s; }
+    void ProcessUndo() { history.ProcessUndo(); }
+    void ResetRedo() { history.ResetRedo(); }
     void takeUndoPoint(bool resetRedo) override
     {
         usingKeys = false;

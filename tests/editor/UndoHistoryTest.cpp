@@ -56,7 +56,7 @@ TEST(UndoHistory, RunEndingAndEditingKeys)
         h.usingKeys = true;
         h.history.ProcessRedo();
         int key = vk;
-        h.history.KeyDown(key, h.usingKeys);
+        TypingRunKeyDown(h, key);
         EXPECT_EQ(h.usingKeys, !c.endsRun) << vk;
         // editing keys empty the redo stack; run-ending keys leave it
         EXPECT_EQ(h.history.redoText(0) == RedoEmptyMarker, !c.endsRun) << vk;
