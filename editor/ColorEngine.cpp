@@ -190,7 +190,8 @@ void ColorTypedKey(ColoringHost& host, vb::RichTextBox& box, int key)
         return;
 
     // A ">" with no "<" anywhere before it closes nothing: it is simply typed.
-    if (caret == 0 || LastIndexOfBefore(box, QLatin1Char('<'), caret) < 0)
+    const int open = caret == 0 ? -1 : LastIndexOfBefore(box, QLatin1Char('<'), caret);
+    if (open < 0)
         return;
 
     // Colour the tag this ">" closes: a stand-in ">" is typed, the tag from the nearest "<"
@@ -198,7 +199,9 @@ void ColorTypedKey(ColoringHost& host, vb::RichTextBox& box, int key)
     // for the real ">" the control types next. One edit block: one relayout.
     Suspend suspend(box);
     box.setSelText(QStringLiteral(">"));
-    box.SpanBackward(QStringLiteral("<"));
+    // The selection from just after that "<" to the stand-in (what spanning back over
+    // everything but "<" gives, without reading the text again).
+    box.setSelection(open + 1, caret + 1 - (open + 1));
     host.rangeLength() = box.SelLength() + 1;
     host.rangeStart() = box.SelStart() - 1;
     box.setSelColor(plain);

@@ -81,3 +81,14 @@ TEST(Typing, UnknownColourAtTheCaretBecomesPlain)
     h.type("c");
     EXPECT_EQ(h.colors(), "??P");
 }
+
+TEST(Typing, GreaterThanOverASelectionReplacesItAndClosesTheTag)
+{
+    Host h;
+    h.load("a <bxyz c");
+    h.box.setSelection(4, 3); // "xyz"
+    h.type(">");
+    EXPECT_EQ(h.box.Text(), "a <b> c");
+    EXPECT_EQ(h.colors(), "PP555PP");
+    EXPECT_EQ(h.box.SelStart(), 5);
+}
