@@ -21,14 +21,15 @@ void paintSpans(vb::RichTextBox& box, const std::vector<ColorSpan>& spans, const
         box.ColorRange(s.start, s.length, colors[s.color]);
 }
 
-// The same for a whole page, whose spans are in document positions.
-void paintDocSpans(vb::RichTextBox& box, const std::vector<ColorSpan>& spans, const std::array<QColor, 7>& colors)
+// The same for a whole page, whose spans are in document positions: everything in the
+// plain colour (colors[0]) first, then the spans.
+void paintPage(vb::RichTextBox& box, const std::vector<ColorSpan>& spans, const std::array<QColor, 7>& colors)
 {
     QList<vb::RichTextBox::DocColorRun> runs;
     runs.reserve(qsizetype(spans.size()));
     for (const ColorSpan& s : spans)
         runs.append({s.start, s.length, s.color});
-    box.ColorDocRuns(runs, QList<QColor>(colors.begin(), colors.end()));
+    box.ColorDocRuns(runs, QList<QColor>(colors.begin(), colors.end()), 0);
 }
 
 // Painting is suspended for the run and its changes are applied as one; the editor stays in
@@ -90,13 +91,21 @@ void RunSmartcolor(ColoringHost& host)
     // a "-->" starting inside the range is seen whole.
     const QString text = whole ? box->document()->toRawText() : TextAt(*box, textStart, textLength + 2);
 
+    std::array<QColor, 7> colors;
+    colors[0] = plain;
+    for (int i = 1; i <= 6; ++i)
+        colors[i] = vb::FromVbColor(host.tagColor(i));
+
     if (whole) {
-        box->ColorRange(0, box->Length(), plain);
+        // Everything is painted plain together with the tags, in one pass, below.
         box->setSelStart(0);
         host.showColorStatus(QStringLiteral("Color Coding"));
     }
 
     const bool hasTag = text.contains(QLatin1Char('<')) || (!whole && ContainsChar(*box, QLatin1Char('<')));
+    const bool codingOff = hasTag && ColorCodingOff();
+    if (whole && (!hasTag || codingOff))
+        paintPage(*box, {}, colors);
     if (!hasTag) {
         suspend.end();
         host.showColorStatus(QString());
@@ -105,7 +114,7 @@ void RunSmartcolor(ColoringHost& host)
         return;
     }
 
-    if (ColorCodingOff()) {
+    if (codingOff) {
         suspend.end();
         box->setSelColor(plain);
         box->setSelStart(caret);
@@ -117,14 +126,10 @@ void RunSmartcolor(ColoringHost& host)
     }
 
     host.setBusy(true);
-    std::array<QColor, 7> colors;
-    colors[0] = plain;
-    for (int i = 1; i <= 6; ++i)
-        colors[i] = vb::FromVbColor(host.tagColor(i));
     const ColorPlan plan =
         whole ? PlanColoring(text, 0, 0, -1) : PlanColoring(text, textStart, textStart, rangeEnd);
     if (whole)
-        paintDocSpans(*box, plan.spans, colors);
+        paintPage(*box, plan.spans, colors);
     else
         paintSpans(*box, plan.spans, colors);
 

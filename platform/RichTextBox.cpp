@@ -802,48 +802,78 @@ void RichTextBox::ColorRange(int start, int length, const QColor& color)
     applyCharFormat(m_fmtCursor, m_colorFormat);
 }
 
-void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColor>& palette)
+// The one character format of the whole text, line ends included, if it has only one.
+std::optional<QTextCharFormat> RichTextBox::uniformFormat() const
 {
-    if (runs.isEmpty() || palette.isEmpty())
+    const QTextDocument* doc = document();
+    // A document whose format store holds a single character format (as after setText or
+    // opening a file) uses it everywhere; no need to look at the text.
+    std::optional<QTextCharFormat> only;
+    int charFormats = 0;
+    for (const QTextFormat& f : doc->allFormats()) {
+        if (f.isCharFormat() && ++charFormats == 1)
+            only = f.toCharFormat();
+    }
+    if (charFormats == 1)
+        return only;
+
+    int base = -1;
+    QTextCharFormat format;
+    auto same = [&](int index, const auto& formatOf) {
+        if (base < 0) {
+            base = index;
+            format = formatOf();
+        }
+        return index == base;
+    };
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!same(f.charFormatIndex(), [&] { return f.charFormat(); }))
+                return std::nullopt;
+        }
+        const QTextBlock next = b.next();
+        if (next.isValid() && !same(next.charFormatIndex(), [&] { return next.charFormat(); }))
+            return std::nullopt;
+    }
+    if (base < 0)
+        return std::nullopt;
+    return format;
+}
+
+void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fillColor)
+{
+    if (palette.isEmpty())
         return;
     ApiScope scope(this);
     QTextDocument* doc = document();
     const int total = docLength();
-
-    // One format under everything (line ends included)? Then a run's new format is that
-    // format with the run's colour, set directly rather than merged fragment by fragment.
-    int base = -1;
-    bool uniform = true;
-    auto same = [&](int index) {
-        if (base < 0)
-            base = index;
-        return index == base;
-    };
-    QTextCharFormat baseFormat;
-    for (QTextBlock b = doc->begin(); b.isValid() && uniform; b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd() && uniform; ++it) {
-            if (base < 0)
-                baseFormat = it.fragment().charFormat();
-            uniform = same(it.fragment().charFormatIndex());
-        }
-        const QTextBlock next = b.next();
-        if (uniform && next.isValid()) {
-            if (base < 0)
-                baseFormat = next.charFormat();
-            uniform = same(next.charFormatIndex());
-        }
-    }
-    uniform = uniform && base >= 0;
-
-    QList<QTextCharFormat> formats;
-    formats.reserve(palette.size());
-    for (const QColor& c : palette) {
-        QTextCharFormat f = uniform ? baseFormat : QTextCharFormat();
-        f.setForeground(c);
-        formats.append(f);
-    }
     QTextCursor c(doc);
     c.beginEditBlock();
+
+    std::optional<QTextCharFormat> base = uniformFormat();
+    if (fillColor >= 0 && fillColor < palette.size()) {
+        QTextCharFormat fill = base ? *base : QTextCharFormat();
+        fill.setForeground(palette[fillColor]);
+        c.select(QTextCursor::Document);
+        if (base) {
+            c.setCharFormat(fill); // one format throughout: set, not merged piece by piece
+            base = fill;
+        } else {
+            applyCharFormat(c, fill);
+            base = uniformFormat();
+        }
+    }
+
+    // With one format under everything, a run's new format is that format with the run's
+    // colour, set directly rather than merged fragment by fragment.
+    QList<QTextCharFormat> formats;
+    formats.reserve(palette.size());
+    for (const QColor& color : palette) {
+        QTextCharFormat f = base ? *base : QTextCharFormat();
+        f.setForeground(color);
+        formats.append(f);
+    }
     for (const DocColorRun& r : runs) {
         const int a = std::clamp(r.start, 0, total);
         const int e = std::clamp(r.start + r.length, a, total);
@@ -851,7 +881,7 @@ void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColo
             continue;
         c.setPosition(a);
         c.setPosition(e, QTextCursor::KeepAnchor);
-        if (uniform)
+        if (base)
             c.setCharFormat(formats[r.color]);
         else
             applyCharFormat(c, formats[r.color]);
