@@ -152,40 +152,52 @@ void RunSmartcolor(ColoringHost& host)
     focusEditor(*box);
 }
 
+void PlainUnlessTagColor(ColoringHost& host, vb::RichTextBox& box, const QColor& plain)
+{
+    const std::optional<QColor> current = box.SelColor();
+    if (!current) // several colours selected: no single one to judge
+        return;
+    const long long v = vb::ToVbColor(*current);
+    if (v == vb::ToVbColor(plain))
+        return;
+    for (int i = 1; i <= 6; ++i)
+        if (v == host.tagColor(i))
+            return;
+    box.setSelColor(plain);
+}
+
+bool InsideComment(ColoringHost& host, const vb::RichTextBox& box)
+{
+    const int caret = box.SelStart();
+    return caret >= 3 && sameColor(box.SelColor(), host.tagColor(kCommentColor))
+           && TextAt(box, caret - 3, 3) != QLatin1String("-->");
+}
+
+void PlainAfterTagOrLineEnd(ColoringHost& host, vb::RichTextBox& box, const QColor& plain)
+{
+    if (box.Length() == 0)
+        box.setSelColor(plain);
+    const int caret = box.SelStart();
+    if (caret == 0)
+        return;
+    const QString before = TextAt(box, caret - 1, 1);
+    if (before == QLatin1String(">"))
+        box.setSelColor(plain);
+    else if (before == QLatin1String("\n") && !sameColor(box.SelColor(), host.tagColor(kCommentColor)))
+        box.setSelColor(plain);
+}
+
 void ColorTypedKey(ColoringHost& host, vb::RichTextBox& box, int key)
 {
     const QColor plain = PlainColor();
-    const long long p = vb::ToVbColor(plain);
-    const long long comment = host.tagColor(kCommentColor);
-
-    const std::optional<QColor> current = box.SelColor();
-    if (current) {
-        bool known = vb::ToVbColor(*current) == p;
-        for (int i = 1; i <= 6 && !known; ++i)
-            known = vb::ToVbColor(*current) == host.tagColor(i);
-        if (!known)
-            box.setSelColor(plain);
-    }
-
+    PlainUnlessTagColor(host, box, plain);
     if (ColorCodingOff()) {
         box.setSelColor(plain);
         return;
     }
-
-    const int caret = box.SelStart();
-    // Typing inside a comment keeps the comment colour, up to its "-->".
-    if (caret >= 3 && sameColor(box.SelColor(), comment) && TextAt(box, caret - 3, 3) != QLatin1String("-->"))
+    if (InsideComment(host, box))
         return;
-
-    if (box.Length() == 0)
-        box.setSelColor(plain);
-    if (caret > 0) {
-        const QString before = TextAt(box, caret - 1, 1);
-        if (before == QLatin1String(">"))
-            box.setSelColor(plain);
-        else if (before == QLatin1String("\n") && !sameColor(box.SelColor(), comment))
-            box.setSelColor(plain);
-    }
+    PlainAfterTagOrLineEnd(host, box, plain);
 
     if (key == '<') {
         box.setSelColor(vb::FromVbColor(host.tagColor(kOtherColor)));
@@ -195,6 +207,7 @@ void ColorTypedKey(ColoringHost& host, vb::RichTextBox& box, int key)
         return;
 
     // A ">" with no "<" anywhere before it closes nothing: it is simply typed.
+    const int caret = box.SelStart();
     const int open = caret == 0 ? -1 : LastIndexOfBefore(box, QLatin1Char('<'), caret);
     if (open < 0)
         return;

@@ -1,9 +1,7 @@
 #include "editor/EditCommands.h"
 
 #include "editor/EditorText.h"
-#include "editor/SyntaxColor.h"
 #include "platform/RichTextBox.h"
-#include "platform/VbColor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,27 +9,6 @@
 namespace editor {
 
 namespace {
-
-bool isColor(const std::optional<QColor>& c, long long bgr)
-{
-    return c && vb::ToVbColor(*c) == bgr;
-}
-
-// The typing-colour rules shared by typing and paste: an unknown colour at the caret
-// becomes plain. Returns the plain colour.
-void plainUnlessKnown(EditingHost& host, vb::RichTextBox& box, const QColor& plain)
-{
-    const std::optional<QColor> c = box.SelColor();
-    if (!c)
-        return;
-    const long long v = vb::ToVbColor(*c);
-    if (v == vb::ToVbColor(plain))
-        return;
-    for (int i = 1; i <= 6; ++i)
-        if (v == host.tagColor(i))
-            return;
-    box.setSelColor(plain);
-}
 
 QClipboard* clipboard()
 {
@@ -107,29 +84,19 @@ void PasteClipboard(EditingHost& host)
         return;
     const QString pasted = WithCrLf(cb->text());
     const QColor plain = PlainColor();
-    const long long comment = host.tagColor(kCommentColor);
 
     host.takeUndoPoint(true);
-    plainUnlessKnown(host, *box, plain);
+    PlainUnlessTagColor(host, *box, plain);
     if (ColorCodingOff()) {
         box->setSelColor(plain);
         box->setSelText(pasted);
         return;
     }
-    const int caret = box->SelStart();
-    if (caret >= 3 && isColor(box->SelColor(), comment) && TextAt(*box, caret - 3, 3) != QLatin1String("-->")) {
-        box->setSelText(pasted); // inside a comment: in the comment colour, uncoloured
+    if (InsideComment(host, *box)) {
+        box->setSelText(pasted); // in the comment colour, its tags not coloured
         return;
     }
-    if (box->Length() == 0)
-        box->setSelColor(plain);
-    if (caret > 0) {
-        const QString before = TextAt(*box, caret - 1, 1);
-        if (before == QLatin1String(">"))
-            box->setSelColor(plain);
-        else if (before == QLatin1String("\n") && !isColor(box->SelColor(), comment))
-            box->setSelColor(plain);
-    }
+    PlainAfterTagOrLineEnd(host, *box, plain);
     if (pasted.contains(QLatin1Char('<')) && pasted.contains(QLatin1Char('>')))
         InsertText(host, pasted);
     else
