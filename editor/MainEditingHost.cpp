@@ -3,6 +3,8 @@
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
 
+#include <QStatusBar>
+
 MainEditingHost::MainEditingHost(MDIform1& main, DocumentWindow* document) : m_main(main), m_document(document) {}
 
 DocumentWindow* MainEditingHost::document() const
@@ -42,6 +44,9 @@ int& MainEditingHost::rangeLength()
 void MainEditingHost::showColorStatus(const QString& text)
 {
     m_main.setPanelText(4, text);
+    // The run that follows keeps the event loop busy: show the text now.
+    if (!text.isEmpty() && m_main.statusBar()->isVisible())
+        m_main.statusBar()->repaint();
 }
 
 void MainEditingHost::setBusy(bool on)
