@@ -126,6 +126,9 @@ public:
     // HTML menu > Headings, index 0 to 5. The other tag items are wired to Addstuff with
     // their texts (see RegisterEditingCommands).
     void mnuHItem_Click(int index);
+    // The text with the letters inside its tags in lower ("LCase") or upper ("UCase") case,
+    // quoted values and comments left alone; any other mode returns it unchanged.
+    QString ChangeCase(const QString& Moder, const QString& Maintext) const;
 
     // --- tree ---
 

@@ -123,8 +123,16 @@ inline QString Make(int size, uint32_t seed = 2026)
     out += QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<HTML>\r\n<HEAD>\r\n"
                           "<TITLE>Generated page</TITLE>\r\n<META NAME=\"generator\" CONTENT=\"bench\">\r\n</HEAD>\r\n"
                           "<BODY BGCOLOR=\"#FFFFFF\">\r\n");
-    while (out.size() < size - 40)
-        Section(out, r);
+    // Sections until the size is reached, none taking the page more than a tenth past it.
+    for (int misses = 0; out.size() < size - 40 && misses < 50;) {
+        QString section;
+        Section(section, r);
+        if (out.size() + section.size() > size + size / 10) {
+            ++misses;
+            continue;
+        }
+        out += section;
+    }
     out += QStringLiteral("</BODY>\r\n</HTML>\r\n");
     return out;
 }

@@ -29,6 +29,11 @@ void MDIform1::ChangeCase(bool upper)
     editor::ChangeCaseOfDocument(host, upper);
 }
 
+QString MDIform1::ChangeCase(const QString& Moder, const QString& Maintext) const
+{
+    return editor::ChangeCase(Moder, Maintext);
+}
+
 void MDIform1::mnuUndoItem_Click()
 {
     if (DocumentWindow* d = ActiveForm())
