@@ -206,3 +206,23 @@ static void BM_UndoMemory31Snapshots(benchmark::State& state)
     state.counters["page_MB"] = double(page1M().size()) * 2 / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_UndoMemory31Snapshots)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One undo step on the page after a small edit (the whole content is put back), then the
+// redo that returns to the edit, untimed.
+static void BM_UndoStep(benchmark::State& state)
+{
+    Program& p = Program::get();
+    p.open(page1M());
+    vb::RichTextBox& box = p.editor();
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.setSelStart(box.Length() / 2);
+        p.doc->usingKeys = false;
+        p.doc->ProcessUndo();
+        box.setSelText("x");
+        state.ResumeTiming();
+        p.doc->HandleUndo();
+        QApplication::processEvents(); // the repaint
+    }
+}
+BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
