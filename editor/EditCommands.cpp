@@ -49,9 +49,8 @@ void InsertText(EditingHost& host, const QString& rawText)
 void WrapSelection(EditingHost& host, const QString& first, const QString& last)
 {
     vb::RichTextBox* box = host.colorTarget();
-    if (!box)
-        return;
-    InsertText(host, last.isEmpty() ? first : first + box->SelText() + last);
+    const QString selected = box && !last.isEmpty() ? box->SelText() : QString();
+    InsertText(host, last.isEmpty() ? first : first + selected + last);
 }
 
 void CutSelection(EditingHost& host)
