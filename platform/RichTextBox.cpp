@@ -492,6 +492,83 @@ void RichTextBox::setContent(const RichContent& content)
     emit Change();
 }
 
+void RichTextBox::restoreContent(const RichContent& content)
+{
+    auto plainParagraphs = [](const QList<int>& runs) {
+        for (qsizetype i = 1; i < runs.size(); i += 2)
+            if (runs[i])
+                return false;
+        return true;
+    };
+    if (m_bulk > 0 || !plainParagraphs(content.paragraphs)) {
+        setContent(content);
+        return;
+    }
+    const RichContent current = Content();
+    if (!plainParagraphs(current.paragraphs)) {
+        setContent(content);
+        return;
+    }
+    // Pieces handed out by this box are shared, and its style numbers only ever grow: a
+    // piece with the same text and runs data is the same text in the same formats.
+    auto same = [](const RichPiece& a, const RichPiece& b) {
+        return a.text.size() == b.text.size() && a.text.constData() == b.text.constData()
+               && a.runs.size() == b.runs.size() && a.runs.constData() == b.runs.constData();
+    };
+    const QList<RichPiece>& cur = current.pieces;
+    const QList<RichPiece>& tgt = content.pieces;
+    qsizetype head = 0;
+    int from = 0;
+    while (head < cur.size() && head < tgt.size() && same(cur[head], tgt[head]))
+        from += int(cur[head++].text.size());
+    qsizetype curEnd = cur.size(), tgtEnd = tgt.size();
+    int to = docLength();
+    while (curEnd > head && tgtEnd > head && same(cur[curEnd - 1], tgt[tgtEnd - 1])) {
+        to -= int(cur[--curEnd].text.size());
+        --tgtEnd;
+    }
+    if (to < from) {
+        setContent(content);
+        return;
+    }
+
+    QString middle;
+    for (qsizetype k = head; k < tgtEnd; ++k)
+        middle += tgt[k].text;
+    QList<QTextCharFormat> formats;
+    formats.reserve(content.styles.size());
+    for (const CharStyle& st : content.styles)
+        formats.append(st.toFormat());
+    {
+        ApiScope scope(this);
+        QTextCursor block(document());
+        block.beginEditBlock();
+        replaceDocRange(from, to, middle, QTextCharFormat());
+        QTextCursor c(document());
+        int pos = from;
+        bool first = true;
+        for (qsizetype k = head; k < tgtEnd; ++k) {
+            const QList<int>& runs = tgt[k].runs;
+            for (qsizetype i = 0; i + 1 < runs.size(); i += 2) {
+                const int style = runs[i + 1];
+                const QTextCharFormat f = formats.value(style);
+                if (content.styles.value(style).flags & ~CharStyle::HasColor)
+                    m_onlyColours = false;
+                if (first && from == 0) // the first line's own format, as setContent sets it
+                    c.setBlockCharFormat(f);
+                first = false;
+                c.setPosition(pos);
+                c.setPosition(pos + runs[i], QTextCursor::KeepAnchor);
+                c.setCharFormat(f);
+                pos += runs[i];
+            }
+        }
+        block.endEditBlock();
+    }
+    setCur(QTextCursor(document()));
+    emit Change();
+}
+
 // ---------------------------------------------------------------- selection
 
 int RichTextBox::SelStart() const

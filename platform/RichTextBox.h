@@ -65,6 +65,10 @@ public:
     // earlier values: what undo histories should keep.
     RichContent Content() const;
     void setContent(const RichContent& content); // raises Change; caret to 0
+    // The same result as setContent, for a content taken from this box earlier (an undo
+    // snapshot): only the stretch between the pieces it shares with the current content at
+    // its start and its end is rewritten, so undoing a small edit in a large text is quick.
+    void restoreContent(const RichContent& content);
 
     int SelStart() const;
     void setSelStart(int pos);   // collapses the selection to a caret
