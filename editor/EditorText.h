@@ -1,6 +1,7 @@
 #pragma once
-// Small reads and writes on an editor by position, without moving its selection or caret
-// (moving the caret would drop the colour set for the next typed character).
+// Small reads of an editor's text by position, without moving its selection or caret
+// (moving the caret would drop the colour set for the next typed character), and the
+// settings the colouring reads at each use.
 #include <QColor>
 #include <QString>
 
@@ -16,7 +17,8 @@ namespace editor {
 // text. Costs the length read, not the document's size.
 QString TextAt(const vb::RichTextBox& box, int start, int length);
 
-// Whether the editor's text holds the character c (searched in the document, no copy).
+// Whether the editor's text holds the character c (searched line by line, stopping at the
+// first one).
 bool ContainsChar(const vb::RichTextBox& box, QChar c);
 
 // Position of the nearest c before 'pos', or -1; scans backwards only as far as needed.
