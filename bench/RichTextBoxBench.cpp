@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QSet>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 using vb::RichTextBox;
@@ -228,65 +227,3 @@ static void BM_SetContent(benchmark::State& state)
 }
 BENCHMARK(BM_SetContent)->Unit(benchmark::kMillisecond);
 
-static void BM_TmpSplit(benchmark::State& state)
-{
-    Box b(page1M());
-    const auto tags = tagsOf(page1M());
-    int round = 0;
-    for (auto _ : state) {
-        QElapsedTimer t; t.start();
-        b.box.BeginBulkUpdate();
-        b.box.ColorRange(0, b.box.Length(), Qt::black);
-        qint64 a = t.nsecsElapsed();
-        for (qsizetype i = 0; i < tags.size(); ++i)
-            b.box.ColorRange(tags[i].first, tags[i].second, kColors[(i + round) % 4]);
-        qint64 bb = t.nsecsElapsed();
-        b.box.EndBulkUpdate();
-        qint64 c = t.nsecsElapsed();
-        QApplication::processEvents(); // the repaint
-        qint64 d = t.nsecsElapsed();
-        printf("plain %.1f tags %.1f end %.1f paint %.1f\n", a/1e6, (bb-a)/1e6, (c-bb)/1e6, (d-c)/1e6);
-        ++round;
-    }
-}
-BENCHMARK(BM_TmpSplit)->Unit(benchmark::kMillisecond);
-
-static void BM_TmpType(benchmark::State& state)
-{
-    const QString& page = page1M();
-    Box b(page);
-    const int mid = int(page.indexOf("<TD>", page.size() / 2)) + 3;
-    b.box.setSelStart(mid);
-    b.box.setSelLength(1);
-    b.box.setSelText("");
-    double acc[6] = {0};
-    int n = 0;
-    for (auto _ : state) {
-        QElapsedTimer t; t.start();
-        b.box.setSelStart(mid);
-        b.box.BeginBulkUpdate();
-        b.box.setSelText(">");
-        qint64 a = t.nsecsElapsed();
-        b.box.SpanBackward("<");
-        const int start = b.box.SelStart() - 1, len = b.box.SelLength() + 1;
-        qint64 bb = t.nsecsElapsed();
-        {
-        const QString tt = b.box.Text();
-        b.box.Find(tt.mid(start, len), start);
-        }
-        qint64 c = t.nsecsElapsed();
-        b.box.setSelColor(kColors[1]);
-        b.box.setSelStart(start + len);
-        b.box.EndBulkUpdate();
-        qint64 d = t.nsecsElapsed();
-        b.box.setSelStart(start + len - 1);
-        b.box.setSelLength(1);
-        b.box.setSelText("");
-        qint64 e = t.nsecsElapsed();
-        QApplication::processEvents();
-        qint64 f = t.nsecsElapsed();
-        acc[0] += a; acc[1] += bb - a; acc[2] += c - bb; acc[3] += d - c; acc[4] += e - d; acc[5] += f - e; ++n;
-    }
-    printf("seltext %.0f span %.0f find %.0f color+end %.0f delete %.0f paint %.0f us\n", acc[0]/n/1e3, acc[1]/n/1e3, acc[2]/n/1e3, acc[3]/n/1e3, acc[4]/n/1e3, acc[5]/n/1e3);
-}
-BENCHMARK(BM_TmpType)->Unit(benchmark::kMicrosecond);

@@ -1064,6 +1064,20 @@ void RichTextBox::mouseMoveEvent(QMouseEvent* e)
     QPlainTextEdit::mouseMoveEvent(e);
 }
 
+bool RichTextBox::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Menu shortcuts come before the editor's own Ctrl and Alt keys; a key that no menu
+        // takes still reaches the editor as a key press.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+            e->ignore();
+            return false;
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
 void RichTextBox::contextMenuEvent(QContextMenuEvent* e)
 {
     // The document windows show their own pop-up menus on MouseDown.

@@ -368,6 +368,19 @@ TEST(RichTextBox, KeyEventsComeFirstAndCanSwallowOrReplaceKeys)
     }
 }
 
+TEST(RichTextBox, MenuShortcutsComeBeforeTheEditorsOwnKeys)
+{
+    RichTextBox box;
+    struct Case { int key; Qt::KeyboardModifiers mods; bool editorTakesIt; };
+    for (const Case& c : {Case{Qt::Key_V, Qt::ControlModifier, false}, Case{Qt::Key_Z, Qt::ControlModifier, false},
+                          Case{Qt::Key_F, Qt::AltModifier, false}, Case{Qt::Key_Delete, Qt::NoModifier, true}}) {
+        QKeyEvent over(QEvent::ShortcutOverride, c.key, c.mods);
+        over.ignore();
+        QApplication::sendEvent(&box, &over);
+        EXPECT_EQ(over.isAccepted(), c.editorTakesIt) << c.key;
+    }
+}
+
 TEST(RichTextBox, PasteInsertsPlainTextWithOurLineEnds)
 {
     RichTextBox box;
