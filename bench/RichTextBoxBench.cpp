@@ -210,8 +210,9 @@ static void BM_SetTextRTF(benchmark::State& state)
 }
 BENCHMARK(BM_SetTextRTF)->Unit(benchmark::kMillisecond);
 
-// Restoring an undo snapshot (the value form).
-static void BM_SetContent(benchmark::State& state)
+// Undo and redo on the 1 MB page: putting back a snapshot taken before a small edit, and the
+// one after it, in turn (the value form, which shares its unchanged pieces).
+static void BM_UndoRedoContent(benchmark::State& state)
 {
     Box b(page1M());
     const auto tags = tagsOf(page1M());
@@ -219,11 +220,16 @@ static void BM_SetContent(benchmark::State& state)
     for (qsizetype i = 0; i < tags.size(); ++i)
         b.box.ColorRange(tags[i].first, tags[i].second, kColors[i % 4]);
     b.box.EndBulkUpdate();
-    const vb::RichContent c = b.box.Content();
+    const vb::RichContent before = b.box.Content();
+    b.box.setSelStart(500000);
+    b.box.setSelText("<B>typed</B>");
+    b.box.ColorRange(500000, 3, kColors[2]);
+    const vb::RichContent after = b.box.Content();
+    bool back = true;
     for (auto _ : state) {
-        b.box.setContent(c);
+        b.box.setContent(back ? before : after);
+        back = !back;
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_SetContent)->Unit(benchmark::kMillisecond);
-
+BENCHMARK(BM_UndoRedoContent)->Unit(benchmark::kMillisecond);

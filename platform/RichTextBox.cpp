@@ -125,8 +125,6 @@ int RichTextBox::toDocPos(int pos) const
     if (pos <= 0)
         return 0;
     const QTextDocument* doc = document();
-    if (pos >= Length())
-        return docLength();
     // Block b starts at CR LF position block.position() + b. Colouring walks forward through
     // the text, so first try the block found last and its next few, whose positions follow
     // from its own without asking the document; otherwise search by block number.
@@ -134,22 +132,21 @@ int RichTextBox::toDocPos(int pos) const
         m_hint = h;
         return h.docStart + std::min(pos - (h.docStart + h.number), h.block.length() - 1); // CR or LF: end of line
     };
-    auto inBlock = [&](const Hint& h) {
-        const int s = h.docStart + h.number;
-        return pos >= s && pos < s + h.block.length() + 1; // the line, its CR and its LF
-    };
     if (m_hint.valid) {
         Hint h = m_hint;
         for (int step = 0; step < 8 && h.block.isValid(); ++step) {
-            if (h.docStart + h.number > pos)
+            const int s = h.docStart + h.number;
+            if (s > pos)
                 break;
-            if (inBlock(h))
+            if (pos < s + h.block.length() + 1) // the line, its CR and its LF (past the end: clamped)
                 return mapIn(h);
             h.docStart += h.block.length();
             h.block = h.block.next();
             ++h.number;
         }
     }
+    if (pos >= Length())
+        return docLength();
     auto startOf = [](const QTextBlock& b) { return b.position() + b.blockNumber(); };
     int lo = 0, hi = doc->findBlock(std::min(pos, docLength())).blockNumber();
     while (lo < hi) { // largest block whose start is <= pos
@@ -420,74 +417,174 @@ RichContent RichTextBox::Content() const
     return r;
 }
 
+namespace {
+
+bool sharesData(const RichPiece& a, const RichPiece& b)
+{
+    return a.text.size() == b.text.size() && a.text.constData() == b.text.constData()
+           && a.runs.size() == b.runs.size() && a.runs.constData() == b.runs.constData();
+}
+
+} // namespace
+
+bool RichTextBox::stylesCompatible(const QList<CharStyle>& styles) const
+{
+    // Style numbers in the content mean the same here when its table is a prefix of ours.
+    if (styles.size() > m_styles.size())
+        return false;
+    if (styles.constData() == m_styles.constData())
+        return true;
+    for (qsizetype i = 0; i < styles.size(); ++i)
+        if (!(styles[i] == m_styles[i]))
+            return false;
+    return true;
+}
+
+void RichTextBox::insertRuns(QTextCursor& c, const RichPiece& p, const QList<QTextCharFormat>& formats,
+                             const QList<CharStyle>& styles)
+{
+    int at = 0;
+    for (qsizetype i = 0; i + 1 < p.runs.size(); i += 2) {
+        const int len = p.runs[i], style = p.runs[i + 1];
+        if (styles.value(style).flags & ~CharStyle::HasColor)
+            m_onlyColours = false;
+        c.insertText(p.text.mid(at, len), formats.value(style));
+        at += len;
+    }
+}
+
+void RichTextBox::applyParagraphs(const QList<int>& runs)
+{
+    QTextBlock b = document()->begin();
+    qsizetype i = 0;
+    int left = runs.isEmpty() ? 0 : runs[0];
+    for (; b.isValid(); b = b.next()) {
+        while (left == 0 && i + 2 < runs.size()) {
+            i += 2;
+            left = runs[i];
+        }
+        const int flags = left > 0 ? runs[i + 1] : 0;
+        if (left > 0)
+            --left;
+        QTextBlockFormat bf = b.blockFormat();
+        const bool centred = bf.alignment() & Qt::AlignHCenter, bullet = bf.boolProperty(kBulletProperty);
+        if (centred == bool(flags & ParagraphStyle::Centered) && bullet == bool(flags & ParagraphStyle::Bullet))
+            continue;
+        bf.setAlignment((flags & ParagraphStyle::Centered) ? Qt::AlignHCenter : Qt::AlignLeft);
+        if (flags & ParagraphStyle::Bullet)
+            bf.setProperty(kBulletProperty, true);
+        else
+            bf.clearProperty(kBulletProperty);
+        QTextCursor(b).setBlockFormat(bf);
+    }
+}
+
+bool RichTextBox::restoreChangedPieces(const RichContent& content)
+{
+    // Undo and redo put back a content that shares most of its pieces with the current one:
+    // replace only the stretch between the pieces both still share.
+    int total = 0;
+    for (const CachedPiece& p : m_pieces)
+        total += p.length;
+    if (total != docLength())
+        return false;
+    const qsizetype n = m_pieces.size(), m = content.pieces.size();
+    auto same = [&](qsizetype mine, qsizetype theirs) {
+        return !m_pieces[mine].dirty && sharesData(m_pieces[mine].piece, content.pieces[theirs]);
+    };
+    qsizetype i = 0, j = 0;
+    int pre = 0, suf = 0;
+    while (i < n && i < m && same(i, i))
+        pre += m_pieces[i++].length;
+    while (j < n - i && j < m - i && same(n - 1 - j, m - 1 - j))
+        suf += m_pieces[n - 1 - j++].length;
+    if (i + j == 0)
+        return false;
+    const int from = pre, to = total - suf;
+    QList<QTextCharFormat> formats;
+    formats.reserve(content.styles.size());
+    for (const CharStyle& st : content.styles)
+        formats.append(st.toFormat());
+    QString middle;
+    for (qsizetype k = i; k < m - j; ++k)
+        middle += content.pieces[k].text;
+    const int a = fromDocPos(from), b = fromDocPos(to);
+    const QList<CachedPiece> old = m_pieces; // the edit's change report rewrites m_pieces
+
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    for (qsizetype k = i; k < m - j; ++k)
+        insertRuns(c, content.pieces[k], formats, content.styles);
+    if (paragraphRuns() != content.paragraphs)
+        applyParagraphs(content.paragraphs);
+    c.endEditBlock();
+
+    if (m_textValid)
+        m_text.replace(a, b - a, middle.replace(u'\n', QLatin1String("\r\n")));
+    QList<CachedPiece> pieces;
+    pieces.reserve(m);
+    for (qsizetype k = 0; k < m; ++k) {
+        if (k < i || k >= m - j) {
+            pieces.append(k < i ? old[k] : old[n - (m - k)]);
+        } else {
+            CachedPiece cp;
+            cp.length = int(content.pieces[k].text.size());
+            cp.dirty = false;
+            cp.piece = content.pieces[k];
+            pieces.append(cp);
+        }
+    }
+    m_pieces = pieces;
+    return true;
+}
+
 void RichTextBox::setContent(const RichContent& content)
 {
     {
         ApiScope scope(this);
-        QTextDocument* doc = document();
-        doc->clear();
-        m_formatStyle.clear();
-        QList<QTextCharFormat> formats;
-        formats.reserve(content.styles.size());
-        for (const CharStyle& s : content.styles)
-            formats.append(s.toFormat());
-        m_onlyColours = true;
-        for (const CharStyle& st : content.styles)
-            if (st.flags & ~CharStyle::HasColor)
-                m_onlyColours = false;
-        QTextCursor c(doc);
-        c.beginEditBlock();
-        bool first = true;
-        for (const RichPiece& p : content.pieces) {
-            int at = 0;
-            for (qsizetype i = 0; i + 1 < p.runs.size(); i += 2) {
-                const int len = p.runs[i];
-                const QTextCharFormat& f = formats.value(p.runs[i + 1]);
-                if (first) {
-                    // The first block's own format decides what an empty first line types in.
-                    c.setBlockCharFormat(f);
-                    first = false;
-                }
-                c.insertText(p.text.mid(at, len), f);
-                at += len;
-            }
-        }
-        // Paragraph formats, only where they differ from plain.
-        QTextBlock b = doc->begin();
-        for (qsizetype i = 0; i + 1 < content.paragraphs.size() && b.isValid(); i += 2) {
-            const int count = content.paragraphs[i], flags = content.paragraphs[i + 1];
-            for (int k = 0; k < count && b.isValid(); ++k, b = b.next()) {
-                if (!flags)
-                    continue;
-                QTextCursor bc(b);
-                QTextBlockFormat bf = b.blockFormat();
-                if (flags & ParagraphStyle::Centered)
-                    bf.setAlignment(Qt::AlignHCenter);
-                if (flags & ParagraphStyle::Bullet)
-                    bf.setProperty(kBulletProperty, true);
-                bc.setBlockFormat(bf);
-            }
-        }
-        c.endEditBlock();
-        m_textValid = false;
-        // The content just set is what Content() would read back: keep its pieces, as long as
-        // their style numbers mean the same here.
-        bool sameStyles = content.styles.size() <= m_styles.size();
-        for (qsizetype i = 0; sameStyles && i < content.styles.size(); ++i)
-            sameStyles = content.styles[i] == m_styles[i];
-        m_pieces.clear();
-        if (sameStyles && content.length() == docLength()) {
-            for (const RichPiece& p : content.pieces) {
-                CachedPiece cp;
-                cp.length = int(p.text.size());
-                cp.dirty = false;
-                cp.piece = p;
-                m_pieces.append(cp);
-            }
-        }
-        QTextCursor caret(doc);
-        setCur(caret);
         m_hint.valid = false;
+        const bool sameStyles = stylesCompatible(content.styles);
+        if (!(sameStyles && m_bulk == 0 && restoreChangedPieces(content))) {
+            QTextDocument* doc = document();
+            doc->clear();
+            m_formatStyle.clear();
+            m_onlyColours = true;
+            QList<QTextCharFormat> formats;
+            formats.reserve(content.styles.size());
+            for (const CharStyle& s : content.styles)
+                formats.append(s.toFormat());
+            QTextCursor c(doc);
+            c.beginEditBlock();
+            // The first block's own format decides what an empty first line types in.
+            for (const RichPiece& p : content.pieces) {
+                if (!p.runs.isEmpty()) {
+                    c.setBlockCharFormat(formats.value(p.runs[1]));
+                    break;
+                }
+            }
+            for (const RichPiece& p : content.pieces)
+                insertRuns(c, p, formats, content.styles);
+            applyParagraphs(content.paragraphs);
+            c.endEditBlock();
+            m_textValid = false;
+            // The content just set is what Content() would read back: keep its pieces, as long
+            // as their style numbers mean the same here (outside a bulk update, whose change
+            // report is still to come).
+            m_pieces.clear();
+            if (sameStyles && m_bulk == 0 && content.length() == docLength()) {
+                for (const RichPiece& p : content.pieces) {
+                    CachedPiece cp;
+                    cp.length = int(p.text.size());
+                    cp.dirty = false;
+                    cp.piece = p;
+                    m_pieces.append(cp);
+                }
+            }
+        }
+        setCur(QTextCursor(document()));
     }
     emit Change();
 }

@@ -180,6 +180,11 @@ private:
     int styleIdOf(int formatIndex, const QTextCharFormat& f) const;
     RichPiece extract(int from, int to) const;
     QList<int> paragraphRuns() const;
+    void applyParagraphs(const QList<int>& runs);
+    bool stylesCompatible(const QList<CharStyle>& styles) const;
+    void insertRuns(QTextCursor& c, const RichPiece& p, const QList<QTextCharFormat>& formats,
+                    const QList<CharStyle>& styles);
+    bool restoreChangedPieces(const RichContent& content);
     void applyRightMargin();
     void typeCharacter(int code);
     template <typename T, typename F> std::optional<T> selValue(F get) const;

@@ -278,6 +278,38 @@ TEST(RichTextBox, ContentSnapshotsShareUnchangedPiecesAndRestoreExactly)
     box.setContent(after);
     EXPECT_EQ(box.TextRTF(), afterString);
     EXPECT_EQ(box.Text().mid(100000, 17), "<!-- inserted -->");
+
+    // An undo history: states after edits of every kind, put back in any order.
+    struct State { RichContent content; QString rich, text; };
+    QList<State> states;
+    auto keep = [&] { states.append({box.Content(), box.TextRTF(), box.Text()}); };
+    keep();
+    box.setSelection(16380, 10);
+    box.setSelText("across\r\na piece edge");
+    keep();
+    box.ColorRange(50000, 40000, Qt::red); // colours over several pieces
+    keep();
+    box.setSelection(70000, 60000);
+    box.setSelText(""); // deletes whole pieces
+    keep();
+    box.setSelection(0, 0);
+    box.setSelText("start\n");
+    box.setSelection(box.Length(), 0);
+    box.setSelText("\nend");
+    keep();
+    for (int k : {3, 0, 4, 1, 2, 4, 0}) {
+        box.setContent(states[k].content);
+        ASSERT_EQ(box.Text(), states[k].text) << k;
+        ASSERT_EQ(box.Text(), box.document()->toPlainText().replace("\n", "\r\n")) << k;
+        ASSERT_EQ(box.TextRTF(), states[k].rich) << k;
+        RichTextBox fresh; // the same state read from the string alone
+        fresh.setTextRTF(states[k].rich);
+        for (int pos : {16385, 50010, 69990, 89990}) {
+            box.setSelection(pos, 1);
+            fresh.setSelection(pos, 1);
+            EXPECT_EQ(fresh.SelColor(), box.SelColor()) << k << " at " << pos;
+        }
+    }
 }
 
 TEST(RichTextBox, ChangeIsRaisedForTextChangesButNotForFormatting)
