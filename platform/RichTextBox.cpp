@@ -652,12 +652,12 @@ void RichTextBox::setSelText(const QString& text)
 {
     QTextCursor c = cur();
     const int from = c.selectionStart(), to = c.selectionEnd();
-    const QTextCharFormat fmt = c.hasSelection() ? formatAt(from) : c.charFormat();
     const QString lf = ToLf(text);
+    if (from == to && lf.isEmpty())
+        return; // nothing replaced, nothing typed: no change, and the pending format stays
+    const QTextCharFormat fmt = c.hasSelection() ? formatAt(from) : c.charFormat();
     replaceDocRange(from, to, lf, fmt);
     c.setPosition(from + int(lf.size()));
-    if (!c.hasSelection() && from == to && lf.isEmpty())
-        c.setCharFormat(fmt); // nothing typed: keep the pending format
     setCur(c);
     emit Change();
 }

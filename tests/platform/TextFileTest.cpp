@@ -44,6 +44,9 @@ TEST(TextFile, FilesRoundTripByteForByteThroughTheEditor)
         {"cr only", "a\rb\r", TextEncoding::Utf8, TextEncoding::CR, "a\r\nb\r\n"},
         {"no line end", "x", TextEncoding::Utf8, TextEncoding::LF, "x"},
         {"empty", "", TextEncoding::Utf8, TextEncoding::LF, ""},
+        {"utf16 le", QByteArray("\xFF\xFEh\0i\0\r\0\n\0\xAC\x20", 12), TextEncoding::Utf16LE, TextEncoding::CRLF,
+         QString::fromUtf16(u"hi\r\n\u20AC")},
+        {"utf16 be", QByteArray("\xFE\xFF\0a\0\n", 6), TextEncoding::Utf16BE, TextEncoding::LF, "a\r\n"},
         {"invalid utf8 bom", "\xEF\xBB\xBF\xC3(", TextEncoding::Windows1252, TextEncoding::LF,
          QString::fromUtf16(u"\u00EF\u00BB\u00BF\u00C3(")},
     };
