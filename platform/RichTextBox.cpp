@@ -1023,11 +1023,11 @@ int RichTextBox::PrintPage(QPainter& painter, const QRectF& area, int from)
     if (from >= total)
         return total;
     QTextDocument* doc = document();
-    int docPos = toDocPos(std::max(0, from));
+    const int start = toDocPos(std::max(0, from));
     qreal y = area.top();
-    const QFont base = doc->defaultFont();
-    for (QTextBlock b = doc->findBlock(docPos); b.isValid(); b = b.next()) {
-        QTextLayout layout(b.text(), base, painter.device());
+    for (QTextBlock b = doc->findBlock(start); b.isValid(); b = b.next()) {
+        // Lay the line out afresh at the page's width, in the printer's own metrics.
+        QTextLayout layout(b.text(), doc->defaultFont(), painter.device());
         layout.setFormats(b.textFormats());
         QTextOption opt;
         opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -1035,28 +1035,27 @@ int RichTextBox::PrintPage(QPainter& painter, const QRectF& area, int from)
             opt.setAlignment(Qt::AlignHCenter);
         layout.setTextOption(opt);
         layout.beginLayout();
-        while (true) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, height));
+            height += line.height();
         }
         layout.endLayout();
-        const int offset = docPos - b.position();
+        const int offset = std::max(0, start - b.position()); // only the first line printed can start inside
         qreal top = -1;
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            if (line.textStart() + line.textLength() <= offset && line.textLength() > 0)
-                continue; // already printed on an earlier page
+            if (line.textLength() > 0 && line.textStart() + line.textLength() <= offset)
+                continue; // printed on an earlier page
             if (top < 0)
                 top = line.y();
             if (y + (line.y() - top) + line.height() > area.bottom() + 0.01)
                 return fromDocPos(b.position() + std::max(offset, line.textStart()));
             line.draw(&painter, QPointF(area.left(), y - top));
         }
-        y += top < 0 ? 0 : layout.boundingRect().height() - top;
-        docPos = b.position() + b.length();
-        (void)docPos;
+        if (top >= 0)
+            y += height - top;
     }
     return total;
 }

@@ -473,6 +473,10 @@ TEST(RichTextBox, PrintPageReturnsWhereTheNextPageStarts)
     QString text;
     for (int i = 0; i < 60; ++i)
         text += QString("Line %1 of the document\r\n").arg(i);
+    // One long paragraph that wraps over several printed lines.
+    text += QString("word ").repeated(400) + "\r\n";
+    for (int i = 60; i < 90; ++i)
+        text += QString("Line %1 of the document\r\n").arg(i);
     RichTextBox box;
     box.setText(text);
     QImage page(600, 400, QImage::Format_RGB32);
@@ -489,9 +493,15 @@ TEST(RichTextBox, PrintPageReturnsWhereTheNextPageStarts)
     }
     ASSERT_GT(starts.size(), 1);
     EXPECT_EQ(starts.last(), box.Length());
-    // Each page starts at the beginning of a line and the pages together hold every line.
-    for (qsizetype i = 0; i + 1 < starts.size(); ++i)
-        EXPECT_EQ(box.Text().mid(starts[i] - 2, 2), "\r\n") << starts[i];
+    // Each page starts at the beginning of a printed line: after a line end, or inside the
+    // long paragraph at the start of a word.
+    for (qsizetype i = 0; i + 1 < starts.size(); ++i) {
+        const QString before = box.Text().mid(starts[i] - 2, 2);
+        EXPECT_TRUE(before == "\r\n" || before == "d ") << starts[i] << " " << before.toStdString();
+    }
+    // The long paragraph is taller than a page, so a page must start inside it.
+    const int longStart = int(box.Text().indexOf("word ")), longEnd = int(box.Text().indexOf("Line 60"));
+    EXPECT_TRUE(std::any_of(starts.begin(), starts.end(), [&](int s) { return s > longStart && s < longEnd; }));
     // An area too small for one line takes nothing: the caller can tell.
     QPainter p(&page);
     EXPECT_EQ(box.PrintPage(p, QRectF(0, 0, 500, 2), 0), 0);
