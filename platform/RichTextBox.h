@@ -10,7 +10,11 @@
 // The control is a QPlainTextEdit: its document layout lays out only the lines that change
 // and those shown, which keeps colouring and typing cheap in documents of megabytes.
 // Character formats (colour, font, size, bold...) are kept and shown per character;
-// paragraph formats (centred, bullet) are kept and reported but drawn plain.
+// paragraph formats (centred, bullet) are kept, reported and printed, but shown on screen
+// as plain paragraphs.
+//
+// Menu shortcuts (Ctrl and Alt keys) reach the window's actions before the editor; a key no
+// action takes still reaches the editor.
 #include "platform/RichContent.h"
 #include "platform/TextFile.h"
 
@@ -42,7 +46,7 @@ enum ShiftState { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 // Mouse buttons of MouseDown/MouseMove.
 enum MouseButtons { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 
-// Qt key code (with its modifiers) to the virtual-key code of KeyDown; 0 when it has none.
+// Qt key code to the virtual-key code of KeyDown; 0 when it has none.
 int VirtualKeyCode(int qtKey);
 
 class RichTextBox : public QPlainTextEdit {
@@ -142,8 +146,9 @@ signals:
     void Change();
     // Before the key takes effect; set keyCode to 0 to swallow it. shift: 1 shift, 2 ctrl, 4 alt.
     void KeyDown(int& keyCode, int shift);
-    // Before a character is typed (Enter 13, Backspace 8, Tab 9, Escape 27); set keyAscii to 0
-    // to swallow it, or to another code to type that character instead.
+    // Before a character is typed (Enter 13, Backspace 8, Tab 9, Escape 27; not raised for
+    // Ctrl and Alt combinations); set keyAscii to 0 to swallow it, or to another code to type
+    // that character instead.
     void KeyPress(int& keyAscii);
     // button: 1 left, 2 right, 4 middle; x and y in twips from the control's top-left corner.
     void MouseDown(int button, int shift, int x, int y);
