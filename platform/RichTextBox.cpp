@@ -38,8 +38,17 @@ QString docToCrLf(QString s)
 // Change themselves, so the document's change signal is only bookkeeping for them.
 struct RichTextBox::ApiScope {
     RichTextBox* box;
-    explicit ApiScope(RichTextBox* b) : box(b) { ++box->m_apiDepth; }
-    ~ApiScope() { --box->m_apiDepth; }
+    bool formatOnly;
+    explicit ApiScope(RichTextBox* b, bool formats = false) : box(b), formatOnly(formats)
+    {
+        ++box->m_apiDepth;
+        box->m_formatDepth += formatOnly;
+    }
+    ~ApiScope()
+    {
+        --box->m_apiDepth;
+        box->m_formatDepth -= formatOnly;
+    }
 };
 
 int VirtualKeyCode(int qtKey)
@@ -227,8 +236,8 @@ void RichTextBox::replaceDocRange(int from, int to, const QString& lfText, const
 
 void RichTextBox::onContentsChange(int pos, int removed, int added)
 {
-    if (removed != added || m_apiDepth == 0)
-        m_hint.valid = false; // text moved: block positions may have changed
+    if (m_formatDepth == 0)
+        m_hint.valid = false; // text may have moved: block positions may have changed
     markPiecesDirty(pos, removed, added);
     if (m_apiDepth > 0)
         return;
@@ -678,7 +687,7 @@ void RichTextBox::applyCharFormat(QTextCursor& c, const QTextCharFormat& f)
 
 void RichTextBox::mergeSelFormat(const QTextCharFormat& f)
 {
-    ApiScope scope(this);
+    ApiScope scope(this, true);
     QTextCursor c = cur();
     if (c.hasSelection()) {
         m_fmtCursor.setPosition(c.selectionStart());
@@ -887,7 +896,7 @@ void RichTextBox::ColorRange(int start, int length, const QColor& color)
 {
     if (length <= 0)
         return;
-    ApiScope scope(this);
+    ApiScope scope(this, true);
     const int a = toDocPos(start);
     const int b = toDocPos(start + length);
     if (a >= b)

@@ -199,6 +199,7 @@ private:
     int m_rightMargin = 0;
     int m_bulk = 0;
     int m_apiDepth = 0;
+    int m_formatDepth = 0;     // inside an operation that changes formats only
     QTextCursor m_bulkCursor;   // the selection while painting is suspended
     QTextCursor m_editBlock;    // holds the document's edit block during a bulk update
     QTextCursor m_fmtCursor;    // reused by ColorRange
