@@ -165,6 +165,12 @@ TEST(RtfReader, ReadsFontsColoursStylesParagraphsAndEscapes)
         EXPECT_EQ(box.SelCentered(), std::optional<bool>(p.centred)) << p.what;
         EXPECT_EQ(box.SelBullet(), std::optional<bool>(p.bullet)) << p.what;
     }
+    // Other code pages, table cells, and binary data that holds braces.
+    RichTextBox cyr;
+    cyr.setContent(ReadRtf("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}\\f0 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 "
+                           "{\\*\\shppict{\\pict\\bin4 }{x\\}}\\intbl A\\cell B\\cell\\row done\\par}"));
+    EXPECT_EQ(cyr.Text(), QString::fromUtf16(u"\u041F\u0440\u0438\u0432\u0435\u0442 A\tB\t\r\ndone\r\n"));
+
     // Paragraph formats survive the rich-content round trip too.
     RichTextBox copy;
     copy.setTextRTF(box.TextRTF());
