@@ -46,20 +46,50 @@ struct Box {
     }
 };
 
-// Tag ranges of a text, in order.
-QList<std::pair<int, int>> tagsOf(const QString& t)
+struct Tag {
+    int start, length;
+    QColor color;
+};
+
+QColor colourOf(QStringView tag);
+
+// Tag ranges of a text, in order, with their colours.
+QList<Tag> tagsOf(const QString& t)
 {
-    QList<std::pair<int, int>> tags;
+    QList<Tag> tags;
     for (qsizetype p = 0; (p = t.indexOf(u'<', p)) >= 0; ++p) {
         const qsizetype e = t.indexOf(u'>', p);
         if (e < 0)
             break;
-        tags.append({int(p), int(e - p + 1)});
+        tags.append({int(p), int(e - p + 1), colourOf(QStringView(t).mid(p, e - p + 1))});
     }
     return tags;
 }
 
 const QColor kColors[] = {QColor(0, 0, 128), QColor(128, 0, 0), QColor(0, 128, 0), QColor(128, 128, 0)};
+
+// A colour per kind of tag, roughly as markup colouring picks them: tables, links, frames,
+// server blocks, the rest.
+QColor colourOf(QStringView tag)
+{
+    const qsizetype blank = tag.indexOf(u' ');
+    const QString name = (blank < 0 ? tag.chopped(1) : tag.left(blank)).toString().toUpper();
+    auto any = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (name == QLatin1String(n) || name == QLatin1String("</") + QLatin1String(n + 1))
+                return true;
+        return false;
+    };
+    if (name.contains(u"<%"))
+        return QColor(128, 0, 128);
+    if (any({"<A"}))
+        return kColors[1];
+    if (any({"<TABLE", "<TD", "<TR", "<TH", "<TBODY", "<THEAD", "<TFOOT", "<COL", "<COLGROUP"}))
+        return kColors[0];
+    if (any({"<FRAME", "<FRAMESET", "<IFRAME", "<NOFRAMES"}))
+        return kColors[2];
+    return kColors[3];
+}
 
 } // namespace
 
@@ -78,9 +108,9 @@ static void BM_ColorRangeWholePage(benchmark::State& state)
             state.ResumeTiming();
         }
         b.box.BeginBulkUpdate();
-        b.box.ColorRange(0, b.box.Length(), Qt::black);
-        for (qsizetype i = 0; i < tags.size(); ++i)
-            b.box.ColorRange(tags[i].first, tags[i].second, kColors[(i + round) % 4]);
+        b.box.ColorRange(0, b.box.Length(), round % 2 ? Qt::black : Qt::darkGray);
+        for (const Tag& tag : tags)
+            b.box.ColorRange(tag.start, tag.length, tag.color);
         b.box.EndBulkUpdate();
         QApplication::processEvents(); // the repaint
         ++round;
@@ -100,8 +130,8 @@ static void BM_FindAndSelColorWholePage(benchmark::State& state)
         b.box.BeginBulkUpdate();
         const QString t = b.box.Text();
         for (qsizetype i = 0; i < tags.size(); ++i) {
-            b.box.Find(t.mid(tags[i].first, tags[i].second), tags[i].first);
-            b.box.setSelColor(kColors[(i + round) % 4]);
+            b.box.Find(t.mid(tags[i].start, tags[i].length), tags[i].start);
+            b.box.setSelColor(tags[i].color);
         }
         b.box.EndBulkUpdate();
         QApplication::processEvents();
@@ -183,7 +213,7 @@ static void BM_TextRTF(benchmark::State& state)
     const auto tags = tagsOf(page1M());
     b.box.BeginBulkUpdate();
     for (qsizetype i = 0; i < tags.size(); ++i)
-        b.box.ColorRange(tags[i].first, tags[i].second, kColors[i % 4]);
+        b.box.ColorRange(tags[i].start, tags[i].length, tags[i].color);
     b.box.EndBulkUpdate();
     for (auto _ : state) {
         b.box.setSelStart(500000);
@@ -199,7 +229,7 @@ static void BM_SetTextRTF(benchmark::State& state)
     const auto tags = tagsOf(page1M());
     b.box.BeginBulkUpdate();
     for (qsizetype i = 0; i < tags.size(); ++i)
-        b.box.ColorRange(tags[i].first, tags[i].second, kColors[i % 4]);
+        b.box.ColorRange(tags[i].start, tags[i].length, tags[i].color);
     b.box.EndBulkUpdate();
     const QString rich = b.box.TextRTF();
     for (auto _ : state) {
@@ -218,7 +248,7 @@ static void BM_UndoRedoContent(benchmark::State& state)
     const auto tags = tagsOf(page1M());
     b.box.BeginBulkUpdate();
     for (qsizetype i = 0; i < tags.size(); ++i)
-        b.box.ColorRange(tags[i].first, tags[i].second, kColors[i % 4]);
+        b.box.ColorRange(tags[i].start, tags[i].length, tags[i].color);
     b.box.EndBulkUpdate();
     const vb::RichContent before = b.box.Content();
     b.box.setSelStart(500000);

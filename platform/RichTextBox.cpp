@@ -220,6 +220,7 @@ void RichTextBox::setTextRTF(const QString& rich)
 
 void RichTextBox::replaceDocRange(int from, int to, const QString& lfText, const QTextCharFormat& fmt)
 {
+    flushColour();
     ApiScope scope(this);
     m_hint.valid = false;
     if (m_textValid) {
@@ -372,6 +373,7 @@ QList<int> RichTextBox::paragraphRuns() const
 
 RichContent RichTextBox::Content() const
 {
+    flushColour();
     RichContent r;
     const int total = docLength();
     if (m_bulk > 0) {
@@ -552,6 +554,7 @@ bool RichTextBox::restoreChangedPieces(const RichContent& content)
 
 void RichTextBox::setContent(const RichContent& content)
 {
+    flushColour();
     {
         ApiScope scope(this);
         m_hint.valid = false;
@@ -644,6 +647,7 @@ QString RichTextBox::SelText() const
 
 QTextCharFormat RichTextBox::formatAt(int docPos) const
 {
+    flushColour();
     const QTextBlock b = document()->findBlock(docPos);
     if (docPos >= b.position() + b.length() - 1) { // the line end
         const QTextBlock next = b.next();
@@ -687,6 +691,7 @@ void RichTextBox::applyCharFormat(QTextCursor& c, const QTextCharFormat& f)
 
 void RichTextBox::mergeSelFormat(const QTextCharFormat& f)
 {
+    flushColour();
     ApiScope scope(this, true);
     QTextCursor c = cur();
     if (c.hasSelection()) {
@@ -704,6 +709,7 @@ void RichTextBox::mergeSelFormat(const QTextCharFormat& f)
 template <typename T, typename F>
 std::optional<T> RichTextBox::selValue(F get) const
 {
+    flushColour();
     const QTextCursor c = cur();
     if (!c.hasSelection())
         return get(c.charFormat());
@@ -728,6 +734,7 @@ std::optional<T> RichTextBox::selValue(F get) const
 template <typename F>
 std::optional<bool> RichTextBox::blockValue(F get) const
 {
+    flushColour();
     const QTextCursor c = cur();
     const int from = c.selectionStart(), to = c.selectionEnd();
     std::optional<bool> value;
@@ -896,16 +903,44 @@ void RichTextBox::ColorRange(int start, int length, const QColor& color)
 {
     if (length <= 0)
         return;
-    ApiScope scope(this, true);
     const int a = toDocPos(start);
     const int b = toDocPos(start + length);
     if (a >= b)
         return;
+    if (m_bulk > 0) {
+        // Whole-text colouring comes as long runs of ranges in text order, many of them touching
+        // ranges of the same colour (a closing tag after a closing tag): join those, and set
+        // each joined range once.
+        Pending& p = m_pendingColour;
+        if (p.active && p.color == color && a <= p.to && b >= p.from) {
+            p.from = std::min(p.from, a);
+            p.to = std::max(p.to, b);
+            return;
+        }
+        flushColour();
+        p = {true, a, b, color};
+        return;
+    }
+    colourDocRange(a, b, color);
+}
+
+void RichTextBox::colourDocRange(int from, int to, const QColor& color) const
+{
+    ApiScope scope(const_cast<RichTextBox*>(this), true);
     if (m_colorFormat.foreground().color() != color || !m_colorFormat.hasProperty(QTextFormat::ForegroundBrush))
         m_colorFormat.setForeground(color);
-    m_fmtCursor.setPosition(a);
-    m_fmtCursor.setPosition(b, QTextCursor::KeepAnchor);
-    applyCharFormat(m_fmtCursor, m_colorFormat);
+    m_fmtCursor.setPosition(from);
+    m_fmtCursor.setPosition(to, QTextCursor::KeepAnchor);
+    const_cast<RichTextBox*>(this)->applyCharFormat(m_fmtCursor, m_colorFormat);
+}
+
+void RichTextBox::flushColour() const
+{
+    if (!m_pendingColour.active)
+        return;
+    const Pending p = m_pendingColour;
+    m_pendingColour.active = false;
+    colourDocRange(p.from, p.to, p.color);
 }
 
 void RichTextBox::BeginBulkUpdate()
@@ -923,6 +958,7 @@ void RichTextBox::EndBulkUpdate()
 {
     if (m_bulk <= 0 || --m_bulk > 0)
         return;
+    flushColour();
     {
         ApiScope scope(this);
         m_editBlock.endEditBlock();
@@ -1028,6 +1064,7 @@ QColor RichTextBox::BackColor() const
 
 int RichTextBox::PrintPage(QPainter& painter, const QRectF& area, int from)
 {
+    flushColour();
     const int total = Length();
     if (from >= total)
         return total;
@@ -1086,6 +1123,7 @@ void RichTextBox::typeCharacter(int code)
 
 void RichTextBox::keyPressEvent(QKeyEvent* e)
 {
+    flushColour();
     int shift = 0;
     if (e->modifiers() & Qt::ShiftModifier)
         shift |= vbShiftMask;
@@ -1196,6 +1234,7 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
 
 void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
+    flushColour();
     if (!source->hasText())
         return;
     // Plain text only, in the typing format, with its line ends made ours.

@@ -112,7 +112,9 @@ public:
 
     // Suspends painting while a long run of selection and formatting changes is made
     // (nestable). The changes are applied as one, and the view is brought up to date once
-    // at the end; the widget stays visible and keeps its layout.
+    // at the end; the widget stays visible and keeps its layout. Meanwhile ColorRange may hold
+    // a range back until the control next reads or changes formats or text, so read formats
+    // through the control, not through document() directly.
     void BeginBulkUpdate();
     void EndBulkUpdate();
     bool InBulkUpdate() const { return m_bulk > 0; }
@@ -180,6 +182,8 @@ private:
     void patchTextAfterUserEdit(int pos, int removed, int added);
     void mergeSelFormat(const QTextCharFormat& f);
     void applyCharFormat(QTextCursor& c, const QTextCharFormat& f);
+    void colourDocRange(int from, int to, const QColor& color) const;
+    void flushColour() const; // applies a colour range held back during a bulk update
     QTextCharFormat formatAt(int docPos) const;
     int docLength() const; // characters of the document without its final paragraph end
     int styleIdOf(int formatIndex, const QTextCharFormat& f) const;
@@ -202,7 +206,7 @@ private:
     int m_formatDepth = 0;     // inside an operation that changes formats only
     QTextCursor m_bulkCursor;   // the selection while painting is suspended
     QTextCursor m_editBlock;    // holds the document's edit block during a bulk update
-    QTextCursor m_fmtCursor;    // reused by ColorRange
+    mutable QTextCursor m_fmtCursor; // reused by ColorRange
     mutable QString m_text;     // Text(), kept up to date edit by edit
     mutable bool m_textValid = false;
     mutable QList<CachedPiece> m_pieces;
@@ -216,7 +220,13 @@ private:
         int docStart = 0;
     };
     mutable Hint m_hint;                   // last block found by toDocPos
-    QTextCharFormat m_colorFormat;         // reused by ColorRange
+    mutable QTextCharFormat m_colorFormat; // reused by ColorRange
+    struct Pending {
+        bool active = false;
+        int from = 0, to = 0;
+        QColor color;
+    };
+    mutable Pending m_pendingColour;       // a colour range not yet set (bulk updates only)
     bool m_onlyColours = true;             // no character carries more than a colour
 };
 

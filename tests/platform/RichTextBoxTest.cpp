@@ -312,6 +312,40 @@ TEST(RichTextBox, ContentSnapshotsShareUnchangedPiecesAndRestoreExactly)
     }
 }
 
+TEST(RichTextBox, ColouringInABulkUpdateEndsAsColouringRangeByRange)
+{
+    const QString text = "<a href=x>link</a></td></tr>\r\n<!-- c -->\r\nplain <b>x</b>";
+    struct Op { int start, length; QColor color; };
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0);
+    // Touching, overlapping, contained and out-of-order ranges, in one or more colours.
+    const QList<QList<Op>> cases = {
+        {{0, 43, Qt::black}, {0, 10, red}, {14, 4, red}, {18, 5, blue}, {23, 5, blue}},
+        {{0, 10, red}, {5, 10, red}, {8, 2, blue}, {9, 6, red}},
+        {{30, 10, green}, {0, 5, green}, {3, 30, green}, {2, 1, red}},
+        {{0, 48, blue}, {44, 4, red}, {40, 8, red}, {47, 1, blue}},
+    };
+    for (qsizetype k = 0; k < cases.size(); ++k) {
+        RichTextBox direct, bulk;
+        direct.setText(text);
+        bulk.setText(text);
+        for (const Op& op : cases[k])
+            direct.ColorRange(op.start, op.length, op.color);
+        bulk.BeginBulkUpdate();
+        for (const Op& op : cases[k])
+            bulk.ColorRange(op.start, op.length, op.color);
+        // Read inside the bulk update: sees every range set so far.
+        bulk.setSelection(cases[k].last().start, cases[k].last().length);
+        EXPECT_EQ(bulk.SelColor(), std::optional<QColor>(cases[k].last().color)) << k;
+        bulk.EndBulkUpdate();
+        EXPECT_EQ(bulk.TextRTF(), direct.TextRTF()) << k;
+        for (int pos = 0; pos < direct.Length(); ++pos) {
+            direct.setSelection(pos, 1);
+            bulk.setSelection(pos, 1);
+            ASSERT_EQ(bulk.SelColor(), direct.SelColor()) << k << " at " << pos;
+        }
+    }
+}
+
 TEST(RichTextBox, ChangeIsRaisedForTextChangesButNotForFormatting)
 {
     RichTextBox box;
