@@ -141,7 +141,8 @@ static void BM_FindAndSelColorWholePage(benchmark::State& state)
 }
 BENCHMARK(BM_FindAndSelColorWholePage)->Unit(benchmark::kMillisecond);
 
-// Typing ">" to close a tag in the middle of the page: the steps the key handler takes.
+// Typing ">" to close a tag in the middle of the page: the steps the key handler takes
+// (Arg 0: a 10 KB page, 1: the 1 MB page), without the repaint that follows.
 static void BM_TypeClosingBracket(benchmark::State& state)
 {
     const QString& page = state.range(0) ? page1M() : makePage(10 * 1024);
@@ -156,19 +157,41 @@ static void BM_TypeClosingBracket(benchmark::State& state)
         b.box.setSelText(">");
         b.box.SpanBackward("<");
         const int start = b.box.SelStart() - 1, len = b.box.SelLength() + 1;
-        const QString t = b.box.Text();
-        b.box.Find(t.mid(start, len), start);
-        b.box.setSelColor(kColors[1]);
+        {
+            const QString t = b.box.Text(); // the colouring routine's own copy, gone when it ends
+            b.box.Find(t.mid(start, len), start);
+            b.box.setSelColor(kColors[1]);
+        }
         b.box.setSelStart(start + len);
         b.box.EndBulkUpdate();
         // the key itself, then undo it for the next round
         b.box.setSelStart(start + len - 1);
         b.box.setSelLength(1);
         b.box.setSelText("");
+        state.PauseTiming(); // the repaint that follows is measured apart
         QApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_TypeClosingBracket)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Repainting the editor after a keystroke in the coloured 1 MB page.
+static void BM_RepaintAfterKey(benchmark::State& state)
+{
+    Box b(page1M());
+    const auto tags = tagsOf(page1M());
+    b.box.BeginBulkUpdate();
+    for (const Tag& tag : tags)
+        b.box.ColorRange(tag.start, tag.length, tag.color);
+    b.box.EndBulkUpdate();
+    b.box.setSelStart(500000);
+    b.box.ensureCursorVisible();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        b.box.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_RepaintAfterKey)->Unit(benchmark::kMicrosecond);
 
 // An undo point after a small edit: the content as a shareable value.
 static void BM_ContentAfterSmallEdit(benchmark::State& state)

@@ -101,6 +101,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QPlainTextEdit(parent)
     // Our own undo history keeps whole snapshots; the document's would only cost memory.
     document()->setUndoRedoEnabled(false);
     viewport()->setMouseTracking(true);
+    setTabStopDistance(720.0 / kTwipsPerPixel); // tab stops every half inch
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Base));

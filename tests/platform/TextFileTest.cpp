@@ -109,6 +109,10 @@ TEST(TextFile, FailuresAreReportedAndKeepTheOldFile)
         // Running as a user that ignores permissions: the write must then be complete.
         EXPECT_EQ(readAll(sub + "/page.htm"), "kept");
     }
+    error.clear();
+    EXPECT_FALSE(box.LoadFile(dir.path(), &error)); // a folder is no document
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(box.Text(), "kept");
     EXPECT_FALSE(box.SaveFile(dir.filePath("no/such/folder/x.htm"), &error));
     EXPECT_TRUE(error.contains("x.htm")) << error.toStdString();
 }
