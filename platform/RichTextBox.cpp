@@ -241,6 +241,8 @@ void RichTextBox::onContentsChange(int pos, int removed, int added)
     if (m_formatDepth == 0)
         m_hint.valid = false; // text may have moved: block positions may have changed
     markPiecesDirty(pos, removed, added);
+    if (docLength() == 0)
+        m_formatStyle.clear(); // a cleared document numbers its formats afresh
     if (m_apiDepth > 0)
         return;
     // A change made through the widget itself: typing, deleting, pasting.

@@ -502,6 +502,21 @@ TEST(RichTextBox, TextAndContentStayInStepWithEveryKindOfEdit)
     }
 }
 
+TEST(RichTextBox, ContentStaysRightWhenTheDocumentIsReplacedBehindItsBack)
+{
+    RichTextBox box;
+    box.setText("x");
+    box.ColorRange(0, 1, Qt::red);
+    (void)box.Content();
+    box.setPlainText("y"); // the widget's own call, not ours: the document drops its formats
+    box.ColorRange(0, 1, Qt::blue);
+    RichTextBox copy;
+    copy.setContent(box.Content());
+    EXPECT_EQ(copy.Text(), "y");
+    copy.setSelection(0, 1);
+    EXPECT_EQ(copy.SelColor(), std::optional<QColor>(QColor(Qt::blue)));
+}
+
 TEST(RichTextBox, PrintPageReturnsWhereTheNextPageStarts)
 {
     QString text;
