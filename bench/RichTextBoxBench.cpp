@@ -229,6 +229,25 @@ static void BM_ContentAfterSmallEdit(benchmark::State& state)
 }
 BENCHMARK(BM_ContentAfterSmallEdit)->Unit(benchmark::kMillisecond);
 
+// The first undo point after colouring the whole page: every piece is read afresh.
+static void BM_ContentAfterWholeColouring(benchmark::State& state)
+{
+    Box b(page1M());
+    const auto tags = tagsOf(page1M());
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.box.BeginBulkUpdate();
+        b.box.ColorRange(0, b.box.Length(), round++ % 2 ? Qt::black : Qt::darkGray);
+        for (const Tag& tag : tags)
+            b.box.ColorRange(tag.start, tag.length, tag.color);
+        b.box.EndBulkUpdate();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(b.box.Content());
+    }
+}
+BENCHMARK(BM_ContentAfterWholeColouring)->Unit(benchmark::kMillisecond);
+
 // The string form: writing and reading back a coloured 1 MB page.
 static void BM_TextRTF(benchmark::State& state)
 {

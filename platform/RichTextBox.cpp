@@ -308,26 +308,44 @@ void RichTextBox::markPiecesDirty(int pos, int removed, int added)
     m_pieces.insert(first, merged);
 }
 
-int RichTextBox::styleIdOf(int formatIndex, const QTextCharFormat& f) const
+template <typename HasFormat>
+int RichTextBox::styleIdOf(int formatIndex, const HasFormat& holder) const
 {
-    auto it = m_formatStyle.constFind(formatIndex);
-    if (it != m_formatStyle.constEnd())
-        return *it;
-    const CharStyle s = CharStyle::fromFormat(f);
+    if (formatIndex >= 0 && formatIndex < m_formatStyle.size() && m_formatStyle[formatIndex] >= 0)
+        return m_formatStyle[formatIndex];
+    const CharStyle s = CharStyle::fromFormat(holder.charFormat());
     int id = m_styleIds.value(s, -1);
     if (id < 0) {
         id = int(m_styles.size());
         m_styles.append(s);
         m_styleIds.insert(s, id);
     }
-    m_formatStyle.insert(formatIndex, id);
+    if (formatIndex >= 0) {
+        if (formatIndex >= m_formatStyle.size())
+            m_formatStyle.resize(formatIndex + 1, -1);
+        m_formatStyle[formatIndex] = id;
+    }
     return id;
 }
 
 RichPiece RichTextBox::extract(int from, int to) const
 {
     RichPiece p;
+    // The text comes from Text(), the runs from the document's fragments, whose positions
+    // follow from their lengths (asking each for its position would walk the tree each time).
+    const QString crlf = Text();
+    const int a = fromDocPos(from), b = fromDocPos(to);
     p.text.reserve(to - from);
+    const QStringView span = QStringView(crlf).mid(a, b - a);
+    for (qsizetype i = 0; i < span.size();) {
+        const qsizetype cr = span.indexOf(u"\r\n", i);
+        if (cr < 0) {
+            p.text += span.mid(i);
+            break;
+        }
+        p.text += span.mid(i, cr - i); // a line end's LF stands for both
+        i = cr + 1;
+    }
     auto addRun = [&p](int len, int style) {
         if (len <= 0)
             return;
@@ -336,22 +354,24 @@ RichPiece RichTextBox::extract(int from, int to) const
         else
             p.runs << len << style;
     };
-    for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
+    QTextBlock block = document()->findBlock(from);
+    int blockPos = block.position();
+    while (block.isValid() && blockPos < to) {
+        int pos = blockPos;
+        for (auto it = block.begin(); !it.atEnd() && pos < to; ++it) {
             const QTextFragment f = it.fragment();
-            const int a = std::max(from, f.position());
-            const int e = std::min(to, f.position() + f.length());
-            if (a >= e)
-                continue;
-            p.text += f.text().mid(a - f.position(), e - a);
-            addRun(e - a, styleIdOf(f.charFormatIndex(), f.charFormat()));
+            const int len = f.length();
+            const int s = std::max(from, pos), e = std::min(to, pos + len);
+            if (s < e)
+                addRun(e - s, styleIdOf(f.charFormatIndex(), f));
+            pos += len;
         }
-        const int sep = b.position() + b.length() - 1;
-        const QTextBlock next = b.next();
-        if (next.isValid() && sep >= from && sep < to) {
-            p.text += u'\n';
-            addRun(1, styleIdOf(next.charFormatIndex(), next.charFormat()));
-        }
+        const int sep = blockPos + block.length() - 1;
+        const QTextBlock next = block.next();
+        if (next.isValid() && sep >= from && sep < to)
+            addRun(1, styleIdOf(next.charFormatIndex(), next)); // the line end carries the next line's format
+        blockPos += block.length();
+        block = next;
     }
     return p;
 }
@@ -359,13 +379,21 @@ RichPiece RichTextBox::extract(int from, int to) const
 QList<int> RichTextBox::paragraphRuns() const
 {
     QList<int> runs;
+    QHash<int, int> flagsOfFormat;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        const QTextBlockFormat f = b.blockFormat();
+        const int index = b.blockFormatIndex();
+        auto known = flagsOfFormat.constFind(index);
         int flags = 0;
-        if (f.alignment() & Qt::AlignHCenter)
-            flags |= ParagraphStyle::Centered;
-        if (f.boolProperty(kBulletProperty))
-            flags |= ParagraphStyle::Bullet;
+        if (known != flagsOfFormat.constEnd()) {
+            flags = *known;
+        } else {
+            const QTextBlockFormat f = b.blockFormat();
+            if (f.alignment() & Qt::AlignHCenter)
+                flags |= ParagraphStyle::Centered;
+            if (f.boolProperty(kBulletProperty))
+                flags |= ParagraphStyle::Bullet;
+            flagsOfFormat.insert(index, flags);
+        }
         if (!runs.isEmpty() && runs.last() == flags)
             ++runs[runs.size() - 2];
         else

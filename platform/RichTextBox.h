@@ -186,7 +186,7 @@ private:
     void flushColour() const; // applies a colour range held back during a bulk update
     QTextCharFormat formatAt(int docPos) const;
     int docLength() const; // characters of the document without its final paragraph end
-    int styleIdOf(int formatIndex, const QTextCharFormat& f) const;
+    template <typename HasFormat> int styleIdOf(int formatIndex, const HasFormat& holder) const;
     RichPiece extract(int from, int to) const;
     QList<int> paragraphRuns() const;
     void applyParagraphs(const QList<int>& runs);
@@ -212,7 +212,7 @@ private:
     mutable QList<CachedPiece> m_pieces;
     mutable QList<CharStyle> m_styles;
     mutable QHash<CharStyle, int> m_styleIds;
-    mutable QHash<int, int> m_formatStyle; // document format index -> style id
+    mutable QList<int> m_formatStyle;      // document format index -> style id, -1 unknown
     struct Hint {
         bool valid = false;
         QTextBlock block;
