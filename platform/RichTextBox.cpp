@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QElapsedTimer>
+#include <QTimer>
 
 namespace vb {
 
@@ -241,6 +243,8 @@ void RichTextBox::onContentsChange(int pos, int removed, int added)
     if (m_formatDepth == 0)
         m_hint.valid = false; // text may have moved: block positions may have changed
     markPiecesDirty(pos, removed, added);
+    if (m_bulk == 0)
+        scheduleRefresh();
     if (docLength() == 0)
         m_formatStyle.clear(); // a cleared document numbers its formats afresh
     if (m_apiDepth > 0)
@@ -402,54 +406,76 @@ QList<int> RichTextBox::paragraphRuns() const
     return runs;
 }
 
+bool RichTextBox::refreshPieces(qint64 budgetNs) const
+{
+    const int total = docLength();
+    int sum = 0;
+    for (const CachedPiece& p : m_pieces)
+        sum += p.length;
+    if (sum != total) {
+        m_pieces.clear();
+        CachedPiece all;
+        all.length = total;
+        m_pieces.append(all);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int start = 0;
+    for (qsizetype i = 0; i < m_pieces.size(); ++i) {
+        if (m_pieces[i].length == 0) {
+            m_pieces.removeAt(i--);
+            continue;
+        }
+        if (!m_pieces[i].dirty) {
+            start += m_pieces[i].length;
+            continue;
+        }
+        if (budgetNs >= 0 && clock.nsecsElapsed() > budgetNs)
+            return false;
+        // Read its first kPieceSize characters (all of it when little more is left); the rest
+        // stays dirty for the next round of this loop.
+        const int len = m_pieces[i].length;
+        const int take = len < kPieceSize * 3 / 2 ? len : kPieceSize;
+        CachedPiece fresh;
+        fresh.length = take;
+        fresh.dirty = false;
+        fresh.piece = extract(start, start + take);
+        if (take == len) {
+            m_pieces[i] = fresh;
+        } else {
+            m_pieces[i].length = len - take;
+            m_pieces.insert(i, fresh);
+        }
+        start += take;
+    }
+    return true;
+}
+
+void RichTextBox::scheduleRefresh()
+{
+    // Dirty pieces are read again while the program is idle, a slice at a time, so the next
+    // undo point finds them ready.
+    if (!m_refreshPending) {
+        m_refreshPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_refreshPending = false;
+            if (m_bulk > 0)
+                return; // EndBulkUpdate schedules again
+            if (!refreshPieces(2'000'000))
+                scheduleRefresh();
+        });
+    }
+}
+
 RichContent RichTextBox::Content() const
 {
     flushColour();
     RichContent r;
-    const int total = docLength();
     if (m_bulk > 0) {
         // The document's change report is held back until the bulk update ends.
-        r.pieces.append(extract(0, total));
+        r.pieces.append(extract(0, docLength()));
     } else {
-        int sum = 0;
-        for (const CachedPiece& p : m_pieces)
-            sum += p.length;
-        if (sum != total) {
-            m_pieces.clear();
-            CachedPiece all;
-            all.length = total;
-            m_pieces.append(all);
-        }
-        int start = 0;
-        for (qsizetype i = 0; i < m_pieces.size(); ++i) {
-            CachedPiece& cp = m_pieces[i];
-            if (cp.length == 0) {
-                m_pieces.removeAt(i--);
-                continue;
-            }
-            if (cp.dirty) {
-                // Re-read it, cut into pieces of about kPieceSize.
-                const int end = start + cp.length;
-                QList<CachedPiece> fresh;
-                for (int a = start; a < end; a += kPieceSize) {
-                    const int e = (end - a < kPieceSize * 3 / 2) ? end : a + kPieceSize;
-                    CachedPiece np;
-                    np.length = e - a;
-                    np.dirty = false;
-                    np.piece = extract(a, e);
-                    fresh.append(np);
-                    if (e == end)
-                        break;
-                }
-                m_pieces.remove(i);
-                for (qsizetype k = 0; k < fresh.size(); ++k)
-                    m_pieces.insert(i + k, fresh[k]);
-                i += fresh.size() - 1;
-                start = end;
-                continue;
-            }
-            start += cp.length;
-        }
+        refreshPieces(-1);
         r.pieces.reserve(m_pieces.size());
         for (const CachedPiece& p : m_pieces)
             r.pieces.append(p.piece);
@@ -994,6 +1020,7 @@ void RichTextBox::EndBulkUpdate()
         ApiScope scope(this);
         m_editBlock.endEditBlock();
     }
+    scheduleRefresh();
     m_editBlock = QTextCursor();
     setTextCursor(m_bulkCursor);
     m_bulkCursor = QTextCursor();

@@ -188,6 +188,8 @@ private:
     int docLength() const; // characters of the document without its final paragraph end
     template <typename HasFormat> int styleIdOf(int formatIndex, const HasFormat& holder) const;
     RichPiece extract(int from, int to) const;
+    bool refreshPieces(qint64 budgetNs) const; // budget < 0: all; false when some are left
+    void scheduleRefresh();
     QList<int> paragraphRuns() const;
     void applyParagraphs(const QList<int>& runs);
     bool stylesCompatible(const QList<CharStyle>& styles) const;
@@ -210,6 +212,7 @@ private:
     mutable QString m_text;     // Text(), kept up to date edit by edit
     mutable bool m_textValid = false;
     mutable QList<CachedPiece> m_pieces;
+    bool m_refreshPending = false;
     mutable QList<CharStyle> m_styles;
     mutable QHash<CharStyle, int> m_styleIds;
     mutable QList<int> m_formatStyle;      // document format index -> style id, -1 unknown
