@@ -395,6 +395,39 @@ std::optional<bool> RichTextBox::SelBullet() const
     return blockValue([](const QTextBlockFormat& f) { return f.boolProperty(kBulletProperty); });
 }
 
+void RichTextBox::setSelParagraphFlag(int flag, bool on)
+{
+    flushColour();
+    ApiScope scope(this, true);
+    const QTextCursor c = cur();
+    const int from = c.selectionStart(), to = c.selectionEnd();
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    for (QTextBlock b = document()->findBlock(from); b.isValid(); b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        if (flag == ParagraphStyle::Centered)
+            f.setAlignment(on ? Qt::AlignHCenter : Qt::AlignLeft);
+        else if (on)
+            f.setProperty(kBulletProperty, true);
+        else
+            f.clearProperty(kBulletProperty);
+        QTextCursor(b).setBlockFormat(f);
+        if (b.position() + b.length() > to)
+            break;
+    }
+    edit.endEditBlock();
+}
+
+void RichTextBox::setSelCentered(bool on)
+{
+    setSelParagraphFlag(ParagraphStyle::Centered, on);
+}
+
+void RichTextBox::setSelBullet(bool on)
+{
+    setSelParagraphFlag(ParagraphStyle::Bullet, on);
+}
+
 void RichTextBox::setSelColor(const QColor& c)
 {
     QTextCharFormat f;

@@ -97,6 +97,10 @@ public:
     void setSelItalic(bool on);
     void setSelUnderline(bool on);
     void setSelStrikeThru(bool on);
+    // Paragraph formats of the paragraphs the selection touches (the caret's paragraph when
+    // the selection is empty). Not a change of the text.
+    void setSelCentered(bool on);
+    void setSelBullet(bool on);
 
     // Finds text from start (to end, or the end of the text when end < 0); selects the
     // match (unless rtfNoHighlight) and returns its position, or -1.
@@ -155,11 +159,16 @@ signals:
     // button: 1 left, 2 right, 4 middle; x and y in twips from the control's top-left corner.
     void MouseDown(int button, int shift, int x, int y);
     void MouseMove(int button, int shift, int x, int y);
+    // After the key or button took effect.
+    void KeyUp(int keyCode, int shift);
+    void MouseUp(int button, int shift, int x, int y);
 
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -182,6 +191,7 @@ private:
     void patchTextAfterUserEdit(int pos, int removed, int added);
     void mergeSelFormat(const QTextCharFormat& f);
     void applyCharFormat(QTextCursor& c, const QTextCharFormat& f);
+    void setSelParagraphFlag(int flag, bool on);
     void colourDocRange(int from, int to, const QColor& color) const;
     void flushColour() const; // applies a colour range held back during a bulk update
     QTextCharFormat formatAt(int docPos) const;

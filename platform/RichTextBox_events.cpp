@@ -236,6 +236,20 @@ void RichTextBox::mousePressEvent(QMouseEvent* e)
     QPlainTextEdit::mousePressEvent(e);
 }
 
+void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPlainTextEdit::mouseReleaseEvent(e);
+    const QPoint p = viewport()->mapTo(this, e->position().toPoint());
+    emit MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
+}
+
+void RichTextBox::keyReleaseEvent(QKeyEvent* e)
+{
+    QPlainTextEdit::keyReleaseEvent(e);
+    if (const int code = VirtualKeyCode(e->key()); code && !e->isAutoRepeat())
+        emit KeyUp(code, vbShift(e->modifiers()));
+}
+
 void RichTextBox::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = viewport()->mapTo(this, e->position().toPoint());

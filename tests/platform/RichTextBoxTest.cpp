@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <array>
+#include <tuple>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -346,6 +347,40 @@ TEST(RichTextBox, ColouringInABulkUpdateEndsAsColouringRangeByRange)
     }
 }
 
+TEST(RichTextBox, ParagraphFormatsApplyToEveryTouchedLine)
+{
+    RichTextBox box;
+    box.setText("one\r\ntwo\r\nthree\r\nfour");
+    ChangeSpy spy(box);
+    box.setSelection(5, 7); // from inside "two" into "three"
+    box.setSelCentered(true);
+    box.setSelBullet(true);
+    struct Case { int start, length; std::optional<bool> centred, bullet; };
+    const Case cases[] = {
+        {0, 0, false, false}, {5, 0, true, true}, {9, 5, true, true}, {17, 0, false, false},
+        {0, 10, std::nullopt, std::nullopt}, {10, 8, std::nullopt, std::nullopt},
+    };
+    auto check = [&](RichTextBox& b, const char* what) {
+        for (const Case& c : cases) {
+            b.setSelection(c.start, c.length);
+            EXPECT_EQ(b.SelCentered(), c.centred) << what << " " << c.start << "+" << c.length;
+            EXPECT_EQ(b.SelBullet(), c.bullet) << what << " " << c.start << "+" << c.length;
+        }
+    };
+    check(box, "set");
+    EXPECT_EQ(spy.count, 0);
+    RichTextBox copy;
+    copy.setTextRTF(box.TextRTF());
+    check(copy, "restored");
+    box.setSelection(5, 0);
+    box.setSelCentered(false);
+    box.setSelBullet(false);
+    box.setSelection(0, 17);
+    EXPECT_EQ(box.SelCentered(), std::nullopt); // "three" still centred
+    box.setSelection(0, 8);
+    EXPECT_EQ(box.SelCentered(), std::optional<bool>(false));
+}
+
 TEST(RichTextBox, ChangeIsRaisedForTextChangesButNotForFormatting)
 {
     RichTextBox box;
@@ -432,6 +467,20 @@ TEST(RichTextBox, KeyEventsComeFirstAndCanSwallowOrReplaceKeys)
             EXPECT_EQ(presses[0], c.press);
         EXPECT_EQ(box.Text(), c.after) << c.text.toStdString();
     }
+}
+
+TEST(RichTextBox, KeyUpComesAfterTheKeyTookEffect)
+{
+    RichTextBox box;
+    box.setText("abc");
+    box.setSelStart(3);
+    QList<std::tuple<int, int, int>> ups; // code, shift, caret when raised
+    QObject::connect(&box, &RichTextBox::KeyUp, [&](int code, int shift) { ups.append({code, shift, box.SelStart()}); });
+    sendKey(box, Qt::Key_Left);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::ShiftModifier);
+    QApplication::sendEvent(&box, &release);
+    ASSERT_EQ(ups.size(), 1);
+    EXPECT_EQ(ups[0], std::make_tuple(int(vbKeyLeft), 1, 2));
 }
 
 TEST(RichTextBox, MenuShortcutsComeBeforeTheEditorsOwnKeys)
@@ -565,7 +614,8 @@ TEST(RichTextBox, MouseEventsReportVbButtonsAndTwips)
     RichTextBox box;
     box.resize(300, 200);
     box.setText("text");
-    QList<std::array<int, 4>> downs, moves;
+    QList<std::array<int, 4>> downs, moves, ups;
+    QObject::connect(&box, &RichTextBox::MouseUp, [&](int b, int s, int x, int y) { ups.append({b, s, x, y}); });
     QObject::connect(&box, &RichTextBox::MouseDown, [&](int b, int s, int x, int y) { downs.append({b, s, x, y}); });
     QObject::connect(&box, &RichTextBox::MouseMove, [&](int b, int s, int x, int y) { moves.append({b, s, x, y}); });
     const QPoint at(10, 12);
@@ -579,9 +629,12 @@ TEST(RichTextBox, MouseEventsReportVbButtonsAndTwips)
         QApplication::sendEvent(box.viewport(), &press);
         ASSERT_EQ(downs.size(), 1);
         EXPECT_EQ(downs[0], (std::array<int, 4>{c.vb, c.shift, inBox.x() * 15, inBox.y() * 15}));
+        ups.clear();
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), box.viewport()->mapToGlobal(QPointF(at)),
                             c.button, Qt::NoButton, c.mods);
         QApplication::sendEvent(box.viewport(), &release);
+        ASSERT_EQ(ups.size(), 1);
+        EXPECT_EQ(ups[0], (std::array<int, 4>{c.vb, c.shift, inBox.x() * 15, inBox.y() * 15}));
     }
     QMouseEvent move(QEvent::MouseMove, QPointF(at), box.viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
