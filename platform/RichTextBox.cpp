@@ -1,6 +1,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/RichTextBoxPrivate.h"
 #include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -595,20 +596,52 @@ void RichTextBox::EndBulkUpdate()
 
 // ---------------------------------------------------------------- files
 
-bool RichTextBox::LoadFile(const QString& path, QString* error)
+static bool readWhole(const QString& path, QByteArray* bytes, QString* error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = tr("Cannot open \"%1\": %2").arg(path, f.errorString());
+            *error = RichTextBox::tr("Cannot open \"%1\": %2").arg(path, f.errorString());
         return false;
     }
-    const QByteArray bytes = f.readAll();
+    *bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (error)
-            *error = tr("Cannot read \"%1\": %2").arg(path, f.errorString());
+            *error = RichTextBox::tr("Cannot read \"%1\": %2").arg(path, f.errorString());
         return false;
     }
+    return true;
+}
+
+static bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
+{
+    // Written beside the old file and put in its place only when complete.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = RichTextBox::tr("Cannot write \"%1\": %2").arg(path, f.errorString());
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        if (error)
+            *error = RichTextBox::tr("Cannot write \"%1\": %2").arg(path, why);
+        return false;
+    }
+    if (!f.commit()) {
+        if (error)
+            *error = RichTextBox::tr("Cannot write \"%1\": %2").arg(path, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool RichTextBox::LoadFile(const QString& path, QString* error)
+{
+    QByteArray bytes;
+    if (!readWhole(path, &bytes, error))
+        return false;
     if (bytes.startsWith("{\\rtf")) {
         setContent(ReadRtf(bytes));
         m_encoding = TextEncoding{};
@@ -620,30 +653,34 @@ bool RichTextBox::LoadFile(const QString& path, QString* error)
     return true;
 }
 
+bool RichTextBox::LoadFileAs(const QString& path, bool rich, QString* error)
+{
+    if (rich)
+        return LoadFile(path, error);
+    QByteArray bytes;
+    if (!readWhole(path, &bytes, error))
+        return false;
+    const DecodedText d = DecodeText(bytes);
+    setText(d.text);
+    m_encoding = d.encoding;
+    return true;
+}
+
 bool RichTextBox::SaveFile(const QString& path, QString* error)
 {
     TextEncoding used;
     const QByteArray bytes = EncodeText(Text(), m_encoding, &used);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = tr("Cannot write \"%1\": %2").arg(path, f.errorString());
+    if (!writeWhole(path, bytes, error))
         return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        const QString why = f.errorString();
-        f.cancelWriting();
-        if (error)
-            *error = tr("Cannot write \"%1\": %2").arg(path, why);
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = tr("Cannot write \"%1\": %2").arg(path, f.errorString());
-        return false;
-    }
     m_encoding = used;
     return true;
+}
+
+bool RichTextBox::SaveFileAs(const QString& path, bool rich, QString* error)
+{
+    if (!rich)
+        return SaveFile(path, error);
+    return writeWhole(path, WriteRtf(Content()), error);
 }
 
 } // namespace vb

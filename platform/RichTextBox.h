@@ -130,6 +130,11 @@ public:
     // false and put the reason into *error.
     bool LoadFile(const QString& path, QString* error = nullptr);
     bool SaveFile(const QString& path, QString* error = nullptr);
+    // The same with the kind chosen by the caller: rich reads the file as RTF (a file that is
+    // not RTF is then read as text) or writes the content as RTF; not rich always reads and
+    // writes plain text, RTF code included.
+    bool LoadFileAs(const QString& path, bool rich, QString* error = nullptr);
+    bool SaveFileAs(const QString& path, bool rich, QString* error = nullptr);
     TextEncoding Encoding() const { return m_encoding; }
     void setEncoding(const TextEncoding& e) { m_encoding = e; }
 

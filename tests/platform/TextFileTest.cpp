@@ -1,5 +1,6 @@
 #include "platform/RichTextBox.h"
 #include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -193,5 +194,71 @@ TEST(RtfReader, ReadsFontsColoursStylesParagraphsAndEscapes)
     ASSERT_TRUE(loaded.LoadFile(dir.filePath("doc.rtf")));
     EXPECT_EQ(loaded.Text(), box.Text());
     ASSERT_TRUE(loaded.SaveFile(dir.filePath("doc.txt")));
+    EXPECT_EQ(readAll(dir.filePath("doc.txt")), box.Text().replace("\r\n", "\n").toUtf8());
+}
+
+namespace {
+
+// Each character with its style and its line's paragraph flags, for comparing two contents
+// whose style tables are numbered differently.
+QList<std::pair<QChar, CharStyle>> styledChars(const RichContent& c)
+{
+    QList<std::pair<QChar, CharStyle>> out;
+    for (const RichPiece& p : c.pieces) {
+        qsizetype at = 0;
+        for (qsizetype i = 0; i + 1 < p.runs.size(); i += 2)
+            for (int k = 0; k < p.runs[i]; ++k, ++at)
+                out.append({p.text.at(at), c.styles.value(p.runs[i + 1])});
+    }
+    return out;
+}
+
+QList<int> lineFlags(const RichContent& c)
+{
+    QList<int> out;
+    for (qsizetype i = 0; i + 1 < c.paragraphs.size(); i += 2)
+        for (int k = 0; k < c.paragraphs[i]; ++k)
+            out.append(c.paragraphs[i + 1]);
+    return out;
+}
+
+} // namespace
+
+TEST(RtfWriter, WrittenFilesReadBackTheSame)
+{
+    RichTextBox box;
+    box.setText(QString::fromUtf16(u"Title {braces} and \\ back\r\nplain \u00E9t\u00E9 \u20AC \u4E2D\tend\r\n\r\nitem one\r\nlast"));
+    box.setSelection(0, 5);
+    box.setSelFontName("Times New Roman");
+    box.setSelFontSize(16);
+    box.setSelBold(true);
+    box.setSelCentered(true);
+    box.ColorRange(6, 8, QColor(200, 10, 20));
+    box.setSelection(30, 4);
+    box.setSelItalic(true);
+    box.setSelUnderline(true);
+    box.setSelection(36, 3);
+    box.setSelStrikeThru(true);
+    box.setSelFontName("Courier New");
+    box.setSelection(box.Text().indexOf("item"), 0);
+    box.setSelBullet(true);
+    const RichContent original = box.Content();
+
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(box.SaveFileAs(dir.filePath("doc.rtf"), true, &error)) << error.toStdString();
+    EXPECT_TRUE(readAll(dir.filePath("doc.rtf")).startsWith("{\\rtf1"));
+    RichTextBox loaded;
+    ASSERT_TRUE(loaded.LoadFileAs(dir.filePath("doc.rtf"), true, &error));
+    const RichContent back = loaded.Content();
+    EXPECT_EQ(loaded.Text(), box.Text());
+    EXPECT_EQ(styledChars(back), styledChars(original));
+    EXPECT_EQ(lineFlags(back), lineFlags(original));
+
+    // Read as text, the same file shows its RTF code.
+    ASSERT_TRUE(loaded.LoadFileAs(dir.filePath("doc.rtf"), false, &error));
+    EXPECT_TRUE(loaded.Text().startsWith("{\\rtf1"));
+    // A plain save of the rich content writes the text only.
+    ASSERT_TRUE(box.SaveFileAs(dir.filePath("doc.txt"), false, &error));
     EXPECT_EQ(readAll(dir.filePath("doc.txt")), box.Text().replace("\r\n", "\n").toUtf8());
 }
