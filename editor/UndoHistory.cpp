@@ -27,7 +27,7 @@ void UndoHistory::stepBack(Stack& stack)
 
 void UndoHistory::restoreFrom(const Slot& slot)
 {
-    m_box->restoreContent(*slot.content);
+    m_box->setContent(*slot.content);
     m_box->setSelStart(std::clamp(slot.pos, 0, m_box->Length()));
 }
 

@@ -33,7 +33,7 @@ QString page()
 
 } // namespace
 
-TEST(RestoreContent, PutsBackTextAndFormatsAfterEditsAnywhere)
+TEST(SetContentAgain, PutsBackTextAndFormatsAfterEditsAnywhere)
 {
     const struct {
         const char* where;
@@ -64,13 +64,13 @@ TEST(RestoreContent, PutsBackTextAndFormatsAfterEditsAnywhere)
 
         bool changed = false;
         QObject::connect(&box, &RichTextBox::Change, [&] { changed = true; });
-        box.restoreContent(before);
+        box.setContent(before);
         EXPECT_TRUE(changed) << c.where;
         EXPECT_EQ(box.Text(), text) << c.where;
         EXPECT_EQ(box.SelStart(), 0) << c.where;
         EXPECT_TRUE(flatten(box.Content()) == flatten(before)) << c.where;
         box.setText(QString()); // the cached text must have followed the document, too
-        box.restoreContent(before);
+        box.setContent(before);
         EXPECT_EQ(box.Text(), text) << c.where;
         EXPECT_TRUE(flatten(box.Content()) == flatten(before)) << c.where;
     }
