@@ -10,8 +10,8 @@
 // The control is a QPlainTextEdit: its document layout lays out only the lines that change
 // and those shown, which keeps colouring and typing cheap in documents of megabytes.
 // Character formats (colour, font, size, bold...) are kept and shown per character;
-// paragraph formats (centred, bullet) are kept, reported and printed, but shown on screen
-// as plain paragraphs.
+// paragraph formats (centred, bullet) are kept, reported and printed; on screen centred
+// paragraphs are shown centred, bullets are not drawn.
 //
 // Menu shortcuts (Ctrl and Alt keys) reach the window's actions before the editor; a key no
 // action takes still reaches the editor.
@@ -177,6 +177,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -212,6 +213,7 @@ private:
                     const QList<CharStyle>& styles);
     bool restoreChangedPieces(const RichContent& content);
     void applyRightMargin();
+    void alignVisibleBlocks();
     void typeCharacter(int code);
     template <typename T, typename F> std::optional<T> selValue(F get) const;
     template <typename F> std::optional<bool> blockValue(F get) const;
@@ -246,6 +248,7 @@ private:
     };
     mutable Pending m_pendingColour;       // a colour range not yet set (bulk updates only)
     bool m_onlyColours = true;             // no character carries more than a colour
+    bool m_mayHaveCentred = false;         // some paragraph may be centred
 };
 
 } // namespace vb

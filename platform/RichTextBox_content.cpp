@@ -274,6 +274,7 @@ void RichTextBox::applyParagraphs(const QList<int>& runs)
         if (centred == bool(flags & ParagraphStyle::Centered) && bullet == bool(flags & ParagraphStyle::Bullet))
             continue;
         bf.setAlignment((flags & ParagraphStyle::Centered) ? Qt::AlignHCenter : Qt::AlignLeft);
+        m_mayHaveCentred |= bool(flags & ParagraphStyle::Centered);
         if (flags & ParagraphStyle::Bullet)
             bf.setProperty(kBulletProperty, true);
         else

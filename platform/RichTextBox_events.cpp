@@ -86,6 +86,36 @@ void RichTextBox::resizeEvent(QResizeEvent* e)
     applyRightMargin();
 }
 
+void RichTextBox::paintEvent(QPaintEvent* e)
+{
+    if (m_mayHaveCentred)
+        alignVisibleBlocks();
+    QPlainTextEdit::paintEvent(e);
+}
+
+void RichTextBox::alignVisibleBlocks()
+{
+    // The plain-text layout lays every line out left-aligned. Centring moves a line without
+    // changing where it breaks, so the lines shown are given their paragraph's alignment just
+    // before they are drawn (and are found at the same places by the caret and the mouse).
+    const QPointF offset = contentOffset();
+    const qreal bottom = viewport()->rect().bottom();
+    const Qt::Alignment plain = document()->defaultTextOption().alignment();
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        if (blockBoundingGeometry(b).translated(offset).top() > bottom) // lays the block out
+            break;
+        QTextLayout* layout = b.layout();
+        if (!layout)
+            continue;
+        const Qt::Alignment want = (b.blockFormat().alignment() & Qt::AlignHCenter) ? Qt::AlignHCenter : plain;
+        QTextOption option = layout->textOption();
+        if (option.alignment() != want) {
+            option.setAlignment(want);
+            layout->setTextOption(option);
+        }
+    }
+}
+
 void RichTextBox::setBackColor(const QColor& c)
 {
     QPalette p = palette();

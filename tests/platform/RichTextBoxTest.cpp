@@ -381,6 +381,25 @@ TEST(RichTextBox, ParagraphFormatsApplyToEveryTouchedLine)
     EXPECT_EQ(box.SelCentered(), std::optional<bool>(false));
 }
 
+TEST(RichTextBox, CentredParagraphsAreShownCentred)
+{
+    RichTextBox box;
+    box.resize(400, 200);
+    box.setText("left\r\nmiddle\r\nleft again");
+    box.setSelection(7, 0);
+    box.setSelCentered(true);
+    box.show();
+    (void)box.grab(); // paints
+    struct Case { int caret; bool centred; };
+    for (const Case& c : {Case{0, false}, Case{6, true}, Case{14, false}}) {
+        box.setSelStart(c.caret);
+        if (c.centred)
+            EXPECT_GT(box.cursorRect().x(), 100) << c.caret;
+        else
+            EXPECT_LT(box.cursorRect().x(), 20) << c.caret;
+    }
+}
+
 TEST(RichTextBox, ChangeIsRaisedForTextChangesButNotForFormatting)
 {
     RichTextBox box;
