@@ -175,6 +175,24 @@ int RichTextBox::PrintPage(QPainter& painter, const QRectF& area, int from)
 
 // ---------------------------------------------------------------- events
 
+static int vbButtons(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton)
+        r |= vbLeftButton;
+    if (b & Qt::RightButton)
+        r |= vbRightButton;
+    if (b & Qt::MiddleButton)
+        r |= vbMiddleButton;
+    return r;
+}
+
+static int vbShift(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? vbShiftMask : 0) | ((m & Qt::ControlModifier) ? vbCtrlMask : 0)
+           | ((m & Qt::AltModifier) ? vbAltMask : 0);
+}
+
 void RichTextBox::typeCharacter(int code)
 {
     QTextCursor c = textCursor();
@@ -191,13 +209,7 @@ void RichTextBox::typeCharacter(int code)
 void RichTextBox::keyPressEvent(QKeyEvent* e)
 {
     flushColour();
-    int shift = 0;
-    if (e->modifiers() & Qt::ShiftModifier)
-        shift |= vbShiftMask;
-    if (e->modifiers() & Qt::ControlModifier)
-        shift |= vbCtrlMask;
-    if (e->modifiers() & Qt::AltModifier)
-        shift |= vbAltMask;
+    const int shift = vbShift(e->modifiers());
     int code = VirtualKeyCode(e->key());
     if (code) {
         emit KeyDown(code, shift);
@@ -240,37 +252,31 @@ void RichTextBox::keyPressEvent(QKeyEvent* e)
     QPlainTextEdit::keyPressEvent(e);
 }
 
-static int vbButtons(Qt::MouseButtons b)
+// Where the mouse is, in twips from the control's top-left corner.
+static QPoint twipsOf(const QAbstractScrollArea* box, const QMouseEvent* e)
 {
-    int r = 0;
-    if (b & Qt::LeftButton)
-        r |= vbLeftButton;
-    if (b & Qt::RightButton)
-        r |= vbRightButton;
-    if (b & Qt::MiddleButton)
-        r |= vbMiddleButton;
-    return r;
-}
-
-static int vbShift(Qt::KeyboardModifiers m)
-{
-    return ((m & Qt::ShiftModifier) ? vbShiftMask : 0) | ((m & Qt::ControlModifier) ? vbCtrlMask : 0)
-           | ((m & Qt::AltModifier) ? vbAltMask : 0);
+    return box->viewport()->mapTo(box, e->position().toPoint()) * kTwipsPerPixel;
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint p = viewport()->mapTo(this, e->position().toPoint());
-    emit MouseDown(vbButtons(e->button()), vbShift(e->modifiers()), p.x() * kTwipsPerPixel,
-                   p.y() * kTwipsPerPixel);
+    const QPoint p = twipsOf(this, e);
+    emit MouseDown(vbButtons(e->button()), vbShift(e->modifiers()), p.x(), p.y());
     QPlainTextEdit::mousePressEvent(e);
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
 {
     QPlainTextEdit::mouseReleaseEvent(e);
-    const QPoint p = viewport()->mapTo(this, e->position().toPoint());
-    emit MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
+    const QPoint p = twipsOf(this, e);
+    emit MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), p.x(), p.y());
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = twipsOf(this, e);
+    emit MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), p.x(), p.y());
+    QPlainTextEdit::mouseMoveEvent(e);
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* e)
@@ -278,14 +284,6 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* e)
     QPlainTextEdit::keyReleaseEvent(e);
     if (const int code = VirtualKeyCode(e->key()); code && !e->isAutoRepeat())
         emit KeyUp(code, vbShift(e->modifiers()));
-}
-
-void RichTextBox::mouseMoveEvent(QMouseEvent* e)
-{
-    const QPoint p = viewport()->mapTo(this, e->position().toPoint());
-    emit MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), p.x() * kTwipsPerPixel,
-                   p.y() * kTwipsPerPixel);
-    QPlainTextEdit::mouseMoveEvent(e);
 }
 
 bool RichTextBox::event(QEvent* e)
