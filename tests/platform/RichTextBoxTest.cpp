@@ -500,6 +500,9 @@ TEST(RichTextBox, KeyUpComesAfterTheKeyTookEffect)
     QApplication::sendEvent(&box, &release);
     ASSERT_EQ(ups.size(), 1);
     EXPECT_EQ(ups[0], std::make_tuple(int(vbKeyLeft), 1, 2));
+    // Shift+Enter starts a new line like Enter, never a line break inside a line.
+    sendKey(box, Qt::Key_Return, "\r", Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), "ab\r\nc");
 }
 
 TEST(RichTextBox, MenuShortcutsComeBeforeTheEditorsOwnKeys)
