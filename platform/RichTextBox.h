@@ -25,7 +25,6 @@
 #include <optional>
 
 class QPainter;
-class QPrinter;
 
 namespace vb {
 
