@@ -68,6 +68,10 @@ public:
     // earlier values: what undo histories should keep.
     RichContent Content() const;
     void setContent(const RichContent& content); // raises Change; caret to 0
+    // The selection's content, and replacing the selection by a content (caret after it),
+    // for exchanging formatted text between boxes.
+    RichContent SelContent() const;
+    void setSelContent(const RichContent& content);
 
     int SelStart() const;
     void setSelStart(int pos);   // collapses the selection to a caret

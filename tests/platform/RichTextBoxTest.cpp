@@ -400,6 +400,43 @@ TEST(RichTextBox, CentredParagraphsAreShownCentred)
     }
 }
 
+TEST(RichTextBox, FormattedTextMovesBetweenBoxesWithItsFormats)
+{
+    RichTextBox from;
+    from.setText("plain BOLD red\r\ntitle\r\nrest");
+    from.setSelection(6, 4);
+    from.setSelBold(true);
+    from.setSelFontName("Courier New");
+    from.ColorRange(11, 3, QColor(255, 0, 0));
+    from.setSelection(16, 0);
+    from.setSelCentered(true);
+    from.setSelection(6, 15); // "BOLD red\r\ntitle"
+    const RichContent piece = from.SelContent();
+    EXPECT_EQ(piece.plainText(), "BOLD red\ntitle");
+
+    RichTextBox to;
+    to.setText("<>\r\nend");
+    ChangeSpy spy(to);
+    to.setSelection(1, 0);
+    to.setSelContent(piece);
+    EXPECT_EQ(spy.count, 1);
+    EXPECT_EQ(to.Text(), "<BOLD red\r\ntitle>\r\nend");
+    EXPECT_EQ(to.SelStart(), 16);
+    struct Probe { int inFrom, inTo; };
+    for (const Probe& p : {Probe{6, 1}, Probe{9, 4}, Probe{10, 5}, Probe{11, 6}, Probe{13, 8}, Probe{16, 11}}) {
+        from.setSelection(p.inFrom, 1);
+        to.setSelection(p.inTo, 1);
+        EXPECT_EQ(to.SelColor(), from.SelColor()) << p.inTo;
+        EXPECT_EQ(to.SelBold(), from.SelBold()) << p.inTo;
+        EXPECT_EQ(to.SelFontName(), from.SelFontName()) << p.inTo;
+    }
+    to.setSelection(12, 0);
+    EXPECT_EQ(to.SelCentered(), std::optional<bool>(true)); // the pasted "title" line
+    to.setSelection(0, 0);
+    EXPECT_EQ(to.SelCentered(), std::optional<bool>(false));
+    EXPECT_EQ(to.Text(), to.document()->toPlainText().replace("\n", "\r\n"));
+}
+
 TEST(RichTextBox, ChangeIsRaisedForTextChangesButNotForFormatting)
 {
     RichTextBox box;
