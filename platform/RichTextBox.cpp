@@ -421,7 +421,9 @@ void RichTextBox::setSelParagraphFlag(int flag, bool on)
 
 void RichTextBox::setSelCentered(bool on)
 {
+    m_mayHaveCentred |= on;
     setSelParagraphFlag(ParagraphStyle::Centered, on);
+    viewport()->update();
 }
 
 void RichTextBox::setSelBullet(bool on)

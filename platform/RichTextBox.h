@@ -10,8 +10,8 @@
 // The control is a QPlainTextEdit: its document layout lays out only the lines that change
 // and those shown, which keeps colouring and typing cheap in documents of megabytes.
 // Character formats (colour, font, size, bold...) are kept and shown per character;
-// paragraph formats (centred, bullet) are kept, reported and printed, but shown on screen
-// as plain paragraphs.
+// paragraph formats (centred, bullet) are kept, reported and printed; on screen centred
+// paragraphs are shown centred, bullets are not drawn.
 //
 // Menu shortcuts (Ctrl and Alt keys) reach the window's actions before the editor; a key no
 // action takes still reaches the editor.
@@ -25,7 +25,6 @@
 #include <optional>
 
 class QPainter;
-class QPrinter;
 
 namespace vb {
 
@@ -69,6 +68,10 @@ public:
     // earlier values: what undo histories should keep.
     RichContent Content() const;
     void setContent(const RichContent& content); // raises Change; caret to 0
+    // The selection's content, and replacing the selection by a content (caret after it),
+    // for exchanging formatted text between boxes.
+    RichContent SelContent() const;
+    void setSelContent(const RichContent& content);
 
     int SelStart() const;
     void setSelStart(int pos);   // collapses the selection to a caret
@@ -188,6 +191,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -223,6 +227,7 @@ private:
                     const QList<CharStyle>& styles);
     bool restoreChangedPieces(const RichContent& content);
     void applyRightMargin();
+    void alignVisibleBlocks();
     void typeCharacter(int code);
     template <typename T, typename F> std::optional<T> selValue(F get) const;
     template <typename F> std::optional<bool> blockValue(F get) const;
@@ -258,6 +263,7 @@ private:
     };
     mutable Pending m_pendingColour;       // a colour range not yet set (bulk updates only)
     bool m_onlyColours = true;             // no character carries more than a colour
+    bool m_mayHaveCentred = false;         // some paragraph may be centred
 };
 
 } // namespace vb

@@ -274,6 +274,7 @@ void RichTextBox::applyParagraphs(const QList<int>& runs)
         if (centred == bool(flags & ParagraphStyle::Centered) && bullet == bool(flags & ParagraphStyle::Bullet))
             continue;
         bf.setAlignment((flags & ParagraphStyle::Centered) ? Qt::AlignHCenter : Qt::AlignLeft);
+        m_mayHaveCentred |= bool(flags & ParagraphStyle::Centered);
         if (flags & ParagraphStyle::Bullet)
             bf.setProperty(kBulletProperty, true);
         else
@@ -389,6 +390,79 @@ void RichTextBox::setContent(const RichContent& content)
             }
         }
         setCur(QTextCursor(document()));
+    }
+    emit Change();
+}
+
+RichContent RichTextBox::SelContent() const
+{
+    flushColour();
+    const QTextCursor c = cur();
+    const int from = c.selectionStart(), to = c.selectionEnd();
+    RichContent r;
+    r.pieces.append(extract(from, to));
+    r.styles = m_styles;
+    const QTextBlock last = document()->findBlock(to);
+    for (QTextBlock b = document()->findBlock(from); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        const int flags = ((f.alignment() & Qt::AlignHCenter) ? ParagraphStyle::Centered : 0)
+                          | (f.boolProperty(kBulletProperty) ? ParagraphStyle::Bullet : 0);
+        if (!r.paragraphs.isEmpty() && r.paragraphs.last() == flags)
+            ++r.paragraphs[r.paragraphs.size() - 2];
+        else
+            r.paragraphs << 1 << flags;
+        if (b == last)
+            break;
+    }
+    return r;
+}
+
+void RichTextBox::setSelContent(const RichContent& content)
+{
+    flushColour();
+    {
+        ApiScope scope(this);
+        m_hint.valid = false;
+        QTextCursor c = cur();
+        const int from = c.selectionStart(), to = c.selectionEnd();
+        const QString lf = content.plainText();
+        if (m_textValid) {
+            const int a = fromDocPos(from), b = fromDocPos(to);
+            QString crlf = lf;
+            m_text.replace(a, b - a, crlf.replace(u'\n', QLatin1String("\r\n")));
+        }
+        QList<QTextCharFormat> formats;
+        formats.reserve(content.styles.size());
+        for (const CharStyle& st : content.styles)
+            formats.append(st.toFormat());
+        QTextCursor edit(document());
+        edit.beginEditBlock();
+        edit.setPosition(from);
+        edit.setPosition(to, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+        for (const RichPiece& p : content.pieces)
+            insertRuns(edit, p, formats, content.styles);
+        // Centred or bulleted lines of the content make their paragraphs so; plain lines
+        // leave the paragraphs they land in as they were.
+        QTextBlock b = document()->findBlock(from);
+        for (qsizetype i = 0; i + 1 < content.paragraphs.size() && b.isValid(); i += 2) {
+            for (int k = 0; k < content.paragraphs[i] && b.isValid(); ++k, b = b.next()) {
+                const int flags = content.paragraphs[i + 1];
+                if (!flags)
+                    continue;
+                QTextBlockFormat f = b.blockFormat();
+                if (flags & ParagraphStyle::Centered) {
+                    f.setAlignment(Qt::AlignHCenter);
+                    m_mayHaveCentred = true;
+                }
+                if (flags & ParagraphStyle::Bullet)
+                    f.setProperty(kBulletProperty, true);
+                QTextCursor(b).setBlockFormat(f);
+            }
+        }
+        edit.endEditBlock();
+        c.setPosition(from + int(lf.size()));
+        setCur(c);
     }
     emit Change();
 }

@@ -86,6 +86,36 @@ void RichTextBox::resizeEvent(QResizeEvent* e)
     applyRightMargin();
 }
 
+void RichTextBox::paintEvent(QPaintEvent* e)
+{
+    if (m_mayHaveCentred)
+        alignVisibleBlocks();
+    QPlainTextEdit::paintEvent(e);
+}
+
+void RichTextBox::alignVisibleBlocks()
+{
+    // The plain-text layout lays every line out left-aligned. Centring moves a line without
+    // changing where it breaks, so the lines shown are given their paragraph's alignment just
+    // before they are drawn (and are found at the same places by the caret and the mouse).
+    const QPointF offset = contentOffset();
+    const qreal bottom = viewport()->rect().bottom();
+    const Qt::Alignment plain = document()->defaultTextOption().alignment();
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        if (blockBoundingGeometry(b).translated(offset).top() > bottom) // lays the block out
+            break;
+        QTextLayout* layout = b.layout();
+        if (!layout)
+            continue;
+        const Qt::Alignment want = (b.blockFormat().alignment() & Qt::AlignHCenter) ? Qt::AlignHCenter : plain;
+        QTextOption option = layout->textOption();
+        if (option.alignment() != want) {
+            option.setAlignment(want);
+            layout->setTextOption(option);
+        }
+    }
+}
+
 void RichTextBox::setBackColor(const QColor& c)
 {
     QPalette p = palette();
@@ -145,6 +175,24 @@ int RichTextBox::PrintPage(QPainter& painter, const QRectF& area, int from)
 
 // ---------------------------------------------------------------- events
 
+static int vbButtons(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton)
+        r |= vbLeftButton;
+    if (b & Qt::RightButton)
+        r |= vbRightButton;
+    if (b & Qt::MiddleButton)
+        r |= vbMiddleButton;
+    return r;
+}
+
+static int vbShift(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? vbShiftMask : 0) | ((m & Qt::ControlModifier) ? vbCtrlMask : 0)
+           | ((m & Qt::AltModifier) ? vbAltMask : 0);
+}
+
 void RichTextBox::typeCharacter(int code)
 {
     QTextCursor c = textCursor();
@@ -161,13 +209,7 @@ void RichTextBox::typeCharacter(int code)
 void RichTextBox::keyPressEvent(QKeyEvent* e)
 {
     flushColour();
-    int shift = 0;
-    if (e->modifiers() & Qt::ShiftModifier)
-        shift |= vbShiftMask;
-    if (e->modifiers() & Qt::ControlModifier)
-        shift |= vbCtrlMask;
-    if (e->modifiers() & Qt::AltModifier)
-        shift |= vbAltMask;
+    const int shift = vbShift(e->modifiers());
     int code = VirtualKeyCode(e->key());
     if (code) {
         emit KeyDown(code, shift);
@@ -210,37 +252,31 @@ void RichTextBox::keyPressEvent(QKeyEvent* e)
     QPlainTextEdit::keyPressEvent(e);
 }
 
-static int vbButtons(Qt::MouseButtons b)
+// Where the mouse is, in twips from the control's top-left corner.
+static QPoint twipsOf(const QAbstractScrollArea* box, const QMouseEvent* e)
 {
-    int r = 0;
-    if (b & Qt::LeftButton)
-        r |= vbLeftButton;
-    if (b & Qt::RightButton)
-        r |= vbRightButton;
-    if (b & Qt::MiddleButton)
-        r |= vbMiddleButton;
-    return r;
-}
-
-static int vbShift(Qt::KeyboardModifiers m)
-{
-    return ((m & Qt::ShiftModifier) ? vbShiftMask : 0) | ((m & Qt::ControlModifier) ? vbCtrlMask : 0)
-           | ((m & Qt::AltModifier) ? vbAltMask : 0);
+    return box->viewport()->mapTo(box, e->position().toPoint()) * kTwipsPerPixel;
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e)
 {
-    const QPoint p = viewport()->mapTo(this, e->position().toPoint());
-    emit MouseDown(vbButtons(e->button()), vbShift(e->modifiers()), p.x() * kTwipsPerPixel,
-                   p.y() * kTwipsPerPixel);
+    const QPoint p = twipsOf(this, e);
+    emit MouseDown(vbButtons(e->button()), vbShift(e->modifiers()), p.x(), p.y());
     QPlainTextEdit::mousePressEvent(e);
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
 {
     QPlainTextEdit::mouseReleaseEvent(e);
-    const QPoint p = viewport()->mapTo(this, e->position().toPoint());
-    emit MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
+    const QPoint p = twipsOf(this, e);
+    emit MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), p.x(), p.y());
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = twipsOf(this, e);
+    emit MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), p.x(), p.y());
+    QPlainTextEdit::mouseMoveEvent(e);
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* e)
@@ -248,14 +284,6 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* e)
     QPlainTextEdit::keyReleaseEvent(e);
     if (const int code = VirtualKeyCode(e->key()); code && !e->isAutoRepeat())
         emit KeyUp(code, vbShift(e->modifiers()));
-}
-
-void RichTextBox::mouseMoveEvent(QMouseEvent* e)
-{
-    const QPoint p = viewport()->mapTo(this, e->position().toPoint());
-    emit MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), p.x() * kTwipsPerPixel,
-                   p.y() * kTwipsPerPixel);
-    QPlainTextEdit::mouseMoveEvent(e);
 }
 
 bool RichTextBox::event(QEvent* e)

@@ -381,6 +381,62 @@ TEST(RichTextBox, ParagraphFormatsApplyToEveryTouchedLine)
     EXPECT_EQ(box.SelCentered(), std::optional<bool>(false));
 }
 
+TEST(RichTextBox, CentredParagraphsAreShownCentred)
+{
+    RichTextBox box;
+    box.resize(400, 200);
+    box.setText("left\r\nmiddle\r\nleft again");
+    box.setSelection(7, 0);
+    box.setSelCentered(true);
+    box.show();
+    (void)box.grab(); // paints
+    struct Case { int caret; bool centred; };
+    for (const Case& c : {Case{0, false}, Case{6, true}, Case{14, false}}) {
+        box.setSelStart(c.caret);
+        if (c.centred)
+            EXPECT_GT(box.cursorRect().x(), 100) << c.caret;
+        else
+            EXPECT_LT(box.cursorRect().x(), 20) << c.caret;
+    }
+}
+
+TEST(RichTextBox, FormattedTextMovesBetweenBoxesWithItsFormats)
+{
+    RichTextBox from;
+    from.setText("plain BOLD red\r\ntitle\r\nrest");
+    from.setSelection(6, 4);
+    from.setSelBold(true);
+    from.setSelFontName("Courier New");
+    from.ColorRange(11, 3, QColor(255, 0, 0));
+    from.setSelection(16, 0);
+    from.setSelCentered(true);
+    from.setSelection(6, 15); // "BOLD red\r\ntitle"
+    const RichContent piece = from.SelContent();
+    EXPECT_EQ(piece.plainText(), "BOLD red\ntitle");
+
+    RichTextBox to;
+    to.setText("<>\r\nend");
+    ChangeSpy spy(to);
+    to.setSelection(1, 0);
+    to.setSelContent(piece);
+    EXPECT_EQ(spy.count, 1);
+    EXPECT_EQ(to.Text(), "<BOLD red\r\ntitle>\r\nend");
+    EXPECT_EQ(to.SelStart(), 16);
+    struct Probe { int inFrom, inTo; };
+    for (const Probe& p : {Probe{6, 1}, Probe{9, 4}, Probe{10, 5}, Probe{11, 6}, Probe{13, 8}, Probe{16, 11}}) {
+        from.setSelection(p.inFrom, 1);
+        to.setSelection(p.inTo, 1);
+        EXPECT_EQ(to.SelColor(), from.SelColor()) << p.inTo;
+        EXPECT_EQ(to.SelBold(), from.SelBold()) << p.inTo;
+        EXPECT_EQ(to.SelFontName(), from.SelFontName()) << p.inTo;
+    }
+    to.setSelection(12, 0);
+    EXPECT_EQ(to.SelCentered(), std::optional<bool>(true)); // the pasted "title" line
+    to.setSelection(0, 0);
+    EXPECT_EQ(to.SelCentered(), std::optional<bool>(false));
+    EXPECT_EQ(to.Text(), to.document()->toPlainText().replace("\n", "\r\n"));
+}
+
 TEST(RichTextBox, ChangeIsRaisedForTextChangesButNotForFormatting)
 {
     RichTextBox box;
@@ -481,6 +537,9 @@ TEST(RichTextBox, KeyUpComesAfterTheKeyTookEffect)
     QApplication::sendEvent(&box, &release);
     ASSERT_EQ(ups.size(), 1);
     EXPECT_EQ(ups[0], std::make_tuple(int(vbKeyLeft), 1, 2));
+    // Shift+Enter starts a new line like Enter, never a line break inside a line.
+    sendKey(box, Qt::Key_Return, "\r", Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), "ab\r\nc");
 }
 
 TEST(RichTextBox, MenuShortcutsComeBeforeTheEditorsOwnKeys)
