@@ -123,6 +123,8 @@ void Form16::Form_Resize()
     Q_UNUSED(strip);
     if (Vertical) {
         Slider1->setOrientation(Qt::Horizontal);
+        Slider1->setInvertedAppearance(false);
+        Slider1->setInvertedControls(false);
         if (!isMinimized()) {
             place(Slider1, 0, 0, W - 80, 300);
             rescaleSlider(W - 80);
@@ -138,6 +140,10 @@ void Form16::Form_Resize()
         }
     } else {
         Slider1->setOrientation(Qt::Vertical);
+        // The editor lies above the preview: its share grows from the top end, as the
+        // handle is dragged down (a vertical slider would start at the bottom).
+        Slider1->setInvertedAppearance(true);
+        Slider1->setInvertedControls(true);
         if (!isMinimized() && H >= 550) {
             place(Slider1, 0, 0, 300, H - 500);
             rescaleSlider(H - 500);
