@@ -1,6 +1,7 @@
 #include "app/MDIform1.h"
 
 #include "app/WebsitePanel.h"
+#include "app/WindowStateKeeper.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Form16.h"
 #include "editor/Form26.h"
@@ -36,6 +37,7 @@ MDIform1::MDIform1(bool useIE, const QString& commandLine, QWidget* parent)
     setObjectName("MDIform1");
     setWindowTitle("Veltrane 8.0");
     buildFrame();
+    KeepWindowStateAcrossNativeChanges(this);
     BuildMenus(*this);
     RegisterMenuCommands(*this);
     RegisterEditingCommands(*this);
