@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +38,6 @@ Didyouknow::Didyouknow(QWidget* parent) : QDialog(parent)
     setObjectName("Didyouknow");
     setWindowTitle("Did You Know?");
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(4095 / 15 + 40, 4125 / 15);
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Picture1");
@@ -82,6 +82,10 @@ Didyouknow::Didyouknow(QWidget* parent) : QDialog(parent)
     layout->addWidget(Command2);
     layout->addLayout(buttons);
     layout->addWidget(Check1);
+
+    // The designed size, widened where the two captions would otherwise be cut off.
+    const QSize hint = sizeHint();
+    setFixedSize(std::max(4095 / 15 + 40, hint.width()), std::max(4125 / 15, hint.height()));
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
