@@ -60,3 +60,8 @@ void ButtonStrip::clickTab(int index)
         tab(i)->setChecked(i == index);
     emit Click();
 }
+
+QSize ButtonStrip::minimumSizeHint() const
+{
+    return QSize(0, QWidget::minimumSizeHint().height());
+}

@@ -24,6 +24,9 @@ public:
     // Selects a tab and raises Click, as a mouse click on it does.
     void clickTab(int index);
 
+    // The strip never makes its window wider: tabs beyond a narrow window are cut off.
+    QSize minimumSizeHint() const override;
+
 signals:
     void Click();
 

@@ -18,6 +18,7 @@ class QMenu;
 namespace vb { class RichTextBox; }
 class DocumentWindow;
 class WebsitePanel;
+class ButtonStrip;
 
 class MDIform1 : public QMainWindow {
     Q_OBJECT
@@ -127,6 +128,25 @@ public:
     // --- menus ---
     // Custom-bar captions from the settings, no tab left selected.
     void CustomBarSetup();
+    ButtonStrip* TabStrip1 = nullptr; // main toolbar's category tabs, in Picture1
+    ButtonStrip* TabStrip2 = nullptr; // custom bar, in Picture15
+    void TabStrip1_Click();
+    void TabStrip2_Click();
+    void popNonCodingToolsItem_Click(int index);
+    void popFontItem_Click(int index);
+    void popFormsItem_Click(int index);
+    void popFramesItem_Click(int index);
+    void popGraphicsSoundItem_Click(int index);
+    void popListsItem_Click(int index);
+    void popTablesItem_Click(int index);
+    void popScriptingTools_Click(int index);
+    void popStyleItem_Click(int index);
+    void mnuMSAppsItem_Click(int index);
+    void mnuImport1_Click();
+    void mnuImport2_Click();
+    void mnuImport3_Click();
+    // Hands a delimited text file to the table importer window.
+    void ShowTableImporter(const QString& path);
 
 
     // --- website ---

@@ -75,3 +75,32 @@ bool IsMenuShortcut(int keyWithModifiers)
 }
 
 } // namespace menus
+
+#include <QCursor>
+
+namespace menus {
+
+namespace {
+std::function<void(QMenu*)>& popupShower()
+{
+    static std::function<void(QMenu*)> shower;
+    return shower;
+}
+} // namespace
+
+void ShowPopup(QMenu* menu)
+{
+    if (!menu)
+        return;
+    if (popupShower())
+        popupShower()(menu);
+    else
+        menu->exec(QCursor::pos());
+}
+
+void setPopupShower(std::function<void(QMenu*)> shower)
+{
+    popupShower() = std::move(shower);
+}
+
+} // namespace menus

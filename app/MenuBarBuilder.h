@@ -26,3 +26,12 @@ QMenu* SubmenuOf(const ActionLookup& actionFor, const QString& name);
 bool IsMenuShortcut(int keyWithModifiers);
 
 } // namespace menus
+
+namespace menus {
+
+// Shows a pop-up menu at the mouse pointer and returns once the picked item's command
+// has run or the menu was dismissed. Tests replace how the menu is shown.
+void ShowPopup(QMenu* menu);
+void setPopupShower(std::function<void(QMenu*)> shower); // empty restores the real one
+
+} // namespace menus

@@ -33,3 +33,7 @@ constexpr int kEntityPassCount = 4;
 int ResumeOffset(const EntityPass& pass);
 
 } // namespace textimport
+
+// The page a text import into a new document becomes: HTML, HEAD with the title
+// "Imported Page", and BODY holding the converted markup on lines of its own.
+QString ImportPage(const QString& body);
