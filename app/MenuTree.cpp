@@ -72,6 +72,21 @@ void fillWindowList(MDIform1& w, QMenu* menu)
     }
 }
 
+// A document window's own system menu binds Ctrl+W to close it; the menu shortcuts win.
+void dropConflictingShortcuts(QMdiSubWindow* sub)
+{
+    if (!sub || !sub->systemMenu())
+        return;
+    for (QAction* a : sub->systemMenu()->actions()) {
+        QList<QKeySequence> keep;
+        for (const QKeySequence& k : a->shortcuts())
+            if (k.isEmpty() || !menus::IsMenuShortcut(k[0].toCombined()))
+                keep << k;
+        if (keep.size() != a->shortcuts().size())
+            a->setShortcuts(keep);
+    }
+}
+
 ButtonStrip* placeStrip(QWidget* bar, const char* name)
 {
     auto* layout = bar->layout() ? bar->layout() : new QVBoxLayout(bar);
@@ -95,6 +110,9 @@ void BuildMenus(MDIform1& w)
                 QObject::connect(m, &QMenu::aboutToShow, &w, [&w, m] { fillWindowList(w, m); });
 
     qApp->installEventFilter(new MenuShortcutFilter(&w));
+    QObject::connect(w.mdiArea, &QMdiArea::subWindowActivated, &w, dropConflictingShortcuts);
+    for (QMdiSubWindow* sub : w.mdiArea->subWindowList())
+        dropConflictingShortcuts(sub);
 
     w.TabStrip1 = placeStrip(w.Picture1, "TabStrip1");
     for (const QString& caption : toolbar::MainTabCaptions())
