@@ -10,10 +10,19 @@ ButtonStrip::ButtonStrip(QWidget* parent) : QWidget(parent), m_layout(new QHBoxL
     m_layout->addStretch(1);
 }
 
+namespace {
+// Captions are shown as written: an "&" is not an access key.
+QString shown(const QString& caption)
+{
+    return QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+} // namespace
+
 int ButtonStrip::addTab(const QString& caption, const QString& toolTip)
 {
     auto* b = new QToolButton(this);
-    b->setText(caption);
+    b->setText(shown(caption));
+    b->setProperty("caption", caption);
     b->setToolTip(toolTip);
     b->setCheckable(true);
     b->setAutoRaise(false);
@@ -35,13 +44,15 @@ QToolButton* ButtonStrip::tab(int index) const
 QString ButtonStrip::tabCaption(int index) const
 {
     const QToolButton* b = tab(index);
-    return b ? b->text() : QString();
+    return b ? b->property("caption").toString() : QString();
 }
 
 void ButtonStrip::setTabCaption(int index, const QString& caption)
 {
-    if (QToolButton* b = tab(index))
-        b->setText(caption);
+    if (QToolButton* b = tab(index)) {
+        b->setText(shown(caption));
+        b->setProperty("caption", caption);
+    }
 }
 
 void ButtonStrip::ClearSelection()
