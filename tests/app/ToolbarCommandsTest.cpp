@@ -25,6 +25,8 @@ struct PopupCase {
     QString call;
 };
 
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.array << "(" << c.index << ")"; }
+
 class PopupItems : public ::testing::TestWithParam<PopupCase> {};
 
 TEST_P(PopupItems, DoWhatTheirRowSays)

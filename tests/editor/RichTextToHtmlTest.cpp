@@ -37,6 +37,8 @@ struct Case {
     QString html;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class RichTextToHtmlCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RichTextToHtmlCases, Converts)

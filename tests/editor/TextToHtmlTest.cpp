@@ -12,6 +12,8 @@ struct Case {
 
 const QString CRLF = QStringLiteral("\r\n");
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class TextToHtmlCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TextToHtmlCases, Converts)
