@@ -29,6 +29,12 @@ private:
     MDIform1& m_w;
 };
 
+// Clears a strip's selection however its click ends, so its tabs act as push buttons.
+struct ClearSelectionAtEnd {
+    ButtonStrip* strip;
+    ~ClearSelectionAtEnd() { strip->ClearSelection(); }
+};
+
 void runPopupItem(MDIform1& w, const char* array, int index)
 {
     MainWindowTarget target(w);
@@ -39,15 +45,16 @@ void runPopupItem(MDIform1& w, const char* array, int index)
 
 void MDIform1::TabStrip1_Click()
 {
-    // The pop-up waits until its picked item's command has run; the tab never stays selected.
+    // The pop-up waits until its picked item's command has run.
+    ClearSelectionAtEnd clear{TabStrip1};
     const QString popup = toolbar::PopupMenuForTab(TabStrip1->SelectedItem());
     if (!popup.isEmpty())
         menus::ShowPopup(menuItem(popup)->menu());
-    TabStrip1->ClearSelection();
 }
 
 void MDIform1::TabStrip2_Click()
 {
+    ClearSelectionAtEnd clear{TabStrip2};
     const int index = TabStrip2->SelectedItem();
     if (index == 1) {
         Dispatch(QStringLiteral("mnuSettingsItem"));
@@ -55,7 +62,6 @@ void MDIform1::TabStrip2_Click()
         MainWindowTarget target(*this);
         toolbar::RunCustomTab(target, index);
     }
-    TabStrip2->ClearSelection();
 }
 
 void MDIform1::CustomBarSetup()
