@@ -1,3 +1,4 @@
+#include "tagtree/SharedAttributeLists.h"
 #include "tagtree/TreeContent.h"
 
 // Fixed content of the reference tree: node texts in the order they are added.
@@ -18,17 +19,8 @@ const std::vector<NodeGroup>& ElementsAToImg()
             "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=", "onmousedown=",
             "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
             "onpropertychange=", "onresize=", "onselectstart="}},
-        {"ACRONYM", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "ondrag=",
-            "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=", "ondrop=",
-            "onkeydown=", "onkeypress=", "onkeyup=", "onselectstart="}},
-        {"ADDRESS", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
+        {"ACRONYM", kCoreDragKeyEvents},
+        {"ADDRESS", kCoreAllEvents},
         {"APPLET", {
             "ACCESSKEY=", "ALIGN=", "CLASS=", "CODEBASE=", "DATAFLD=", "DATASRC=", "DISABLED=",
             "HSPACE=", "ID=", "LANG=", "LANGUAGE=", "NAME=", "SRC=", "STYLE=", "TABINDEX=",
@@ -46,13 +38,7 @@ const std::vector<NodeGroup>& ElementsAToImg()
             "ondragstart=", "ondrop=", "onfocus=", "onhelp=", "onkeydown=", "onkeypress=",
             "onkeyup=", "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=",
             "onmouseover=", "onmouseup=", "onpaste=", "onpropertychange=", "onselectstart="}},
-        {"B", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
+        {"B", kCoreAllEvents},
         {"BASE", {
             "HREF=", "ID=", "TARGET=", "TITLE="}},
         {"BASEFONT", {
@@ -68,20 +54,8 @@ const std::vector<NodeGroup>& ElementsAToImg()
             "onscroll=", "onselectstart="}},
         {"BGSOUND", {
             "BALANCE=", "ID=", "LOOP=", "SRC=", "TITLE=", "VOLUME="}},
-        {"BIG", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
-        {"BLOCKQUOTE", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
+        {"BIG", kCoreAllEvents},
+        {"BLOCKQUOTE", kCoreAllEvents},
         {"BODY", {
             "ALINK=", "BACKGROUND=", "BGCOLOR=", "BGPROPERTIES=", "BOTTOMMARGIN=", "CLASS=",
             "DATAFLD=", "DATAFORMATAS=", "DATASRC=", "DIR=", "ID=", "LANG=", "LANGUAGE=",
@@ -116,53 +90,16 @@ const std::vector<NodeGroup>& ElementsAToImg()
             "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
             "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
             "onpropertychange=", "onresize=", "onselectstart="}},
-        {"CITE", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
-        {"CODE", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
-        {"COL", {
-            "ALIGN=", "BGCOLOR=", "CLASS=", "DIR=", "ID=", "LANG=", "SPAN=", "STYLE=", "TITLE=",
-            "VALIGN=", "WIDTH="}},
-        {"COLGROUP", {
-            "ALIGN=", "BGCOLOR=", "CLASS=", "DIR=", "ID=", "LANG=", "SPAN=", "STYLE=", "TITLE=",
-            "VALIGN=", "WIDTH="}},
+        {"CITE", kCoreAllEvents},
+        {"CODE", kCoreAllEvents},
+        {"COL", kColumnAttributes},
+        {"COLGROUP", kColumnAttributes},
         {"COMMENT", {
             "ID=", "LANG=", "TITLE=", "onpropertychange="}},
-        {"DD", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "NOWRAP", "STYLE=", "TITLE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
-        {"DEL", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "ondrag=",
-            "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=", "ondrop=",
-            "onkeydown=", "onkeypress=", "onkeyup=", "onselectstart="}},
-        {"DFN", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
-        {"DIR", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "TYPE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
+        {"DD", kCoreNowrapAllEvents},
+        {"DEL", kCoreDragKeyEvents},
+        {"DFN", kCoreAllEvents},
+        {"DIR", kCoreTypeAllEvents},
         {"DIV", {
             "ALIGN=", "CLASS=", "DATAFLD=", "DATAFORMATAS=", "DATASRC=", "DIR=", "ID=", "LANG=",
             "LANGUAGE=", "NOWRAP", "STYLE=", "TABINDEX=", "TITLE=", "onbeforecopy=", "onbeforecut=",
@@ -179,20 +116,8 @@ const std::vector<NodeGroup>& ElementsAToImg()
             "ondragstart=", "ondrop=", "onhelp=", "onlosecapture=", "onmousedown=", "onmousemove=",
             "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=", "onpropertychange=",
             "onresize=", "onselectstart="}},
-        {"DT", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "NOWRAP", "STYLE=", "TITLE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
-        {"EM", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
+        {"DT", kCoreNowrapAllEvents},
+        {"EM", kCoreAllEvents},
         {"EMBED", {
             "ACCESSKEY=", "ALIGN=", "CLASS=", "DIR=", "HEIGHT=", "HIDDEN=", "ID=", "LANG=",
             "LANGUAGE=", "PLUGINSPACE=", "SRC=", "STYLE=", "TABINDEX=", "TITLE=", "UNITS=",
@@ -231,48 +156,12 @@ const std::vector<NodeGroup>& ElementsAToImg()
             "onbeforeunload=", "onload=", "onunload="}},
         {"HEAD", {
             "CLASS=", "ID=", "LANG=", "TITLE="}},
-        {"H1", {
-            "ALIGN=", "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
-        {"H2", {
-            "ALIGN=", "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
-        {"H3", {
-            "ALIGN=", "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
-        {"H4", {
-            "ALIGN=", "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
-        {"H5", {
-            "ALIGN=", "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
-        {"H6", {
-            "ALIGN=", "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
+        {"H1", kCoreAlignAllEvents},
+        {"H2", kCoreAlignAllEvents},
+        {"H3", kCoreAlignAllEvents},
+        {"H4", kCoreAlignAllEvents},
+        {"H5", kCoreAlignAllEvents},
+        {"H6", kCoreAlignAllEvents},
         {"HR", {
             "ALIGN=", "CLASS=", "COLOR=", "ID=", "LANG=", "NOSHADE", "SIZE=", "STYLE=", "TABINDEX=",
             "TITLE=", "WIDTH=", "onblur=", "onclick=", "oncopy=", "ondblclick=", "ondrag=",
@@ -282,13 +171,7 @@ const std::vector<NodeGroup>& ElementsAToImg()
             "onpropertychange=", "onresize=", "onselectstart="}},
         {"HTML", {
             "CLASS=", "ID="}},
-        {"I", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
+        {"I", kCoreAllEvents},
         {"IFRAME", {
             "ACCESSKEY=", "ALIGN=", "CLASS=", "DATAFLD=", "DATASRC=", "FRAMEBORDER=",
             "FRAMESPACING=", "HSPACE=", "ID=", "LANG=", "LANGUAGE=", "MARGINHEIGHT=",

@@ -1,3 +1,4 @@
+#include "tagtree/SharedAttributeLists.h"
 #include "tagtree/TreeContent.h"
 
 // Fixed content of the reference tree: node texts in the order they are added.
@@ -23,12 +24,7 @@ const std::vector<NodeGroup>& ElementsInputToXmp()
             "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE="}},
         {"ISINDEX", {
             "CLASS=", "ID=", "LANG=", "LANGUAGE=", "PROMPT=", "STYLE=", "onresize="}},
-        {"KBD", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onclick=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpropertychange=", "onresize=", "onselectstart="}},
+        {"KBD", kCorePointerKeyEvents},
         {"LABEL", {
             "ACCESSKEY=", "CLASS=", "DATAFLD=", "DATAFORMATAS=", "DATASRC=", "DIR=", "FOR=", "ID=",
             "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=", "onbeforecut=",
@@ -106,13 +102,7 @@ const std::vector<NodeGroup>& ElementsInputToXmp()
             "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "SELECTED=", "TITLE=", "VALUE=",
             "onclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
             "ondragstart=", "ondrop=", "onlosecapture=", "onpropertychange=", "onselectstart="}},
-        {"P", {
-            "ALIGN=", "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
+        {"P", kCoreAlignAllEvents},
         {"PARAM", {
             "DATAFLD=", "DATAFORMATAS=", "DATASRC=", "NAME=", "VALUE="}},
         {"PLAINTEXT", {
@@ -122,43 +112,12 @@ const std::vector<NodeGroup>& ElementsInputToXmp()
             "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
             "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
             "onpropertychange=", "onselectstart="}},
-        {"PRE", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
-        {"Q", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "ondrag=",
-            "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=", "ondrop=",
-            "onkeydown=", "onkeypress=", "onkeyup=", "onselectstart="}},
-        {"RT", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "NAME=", "STYLE=", "TITLE=",
-            "onafterupdate=", "onbeforeupdate=", "onclick=", "ondblclick=", "ondragstart=",
-            "onerrorupdate=", "onfilterchange=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=",
-            "onselectstart="}},
-        {"RUBY", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "NAME=", "STYLE=", "TITLE=",
-            "onafterupdate=", "onbeforeupdate=", "onclick=", "ondblclick=", "ondragstart=",
-            "onerrorupdate=", "onfilterchange=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=",
-            "onselectstart="}},
-        {"S", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
-        {"SAMP", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
+        {"PRE", kCoreAllEvents},
+        {"Q", kCoreDragKeyEvents},
+        {"RT", kRubyAttributes},
+        {"RUBY", kRubyAttributes},
+        {"S", kCoreAllEvents},
+        {"SAMP", kCoreAllEvents},
         {"SCRIPT", {
             "CLASS=", "DEFER", "EVENT=", "FOR=", "ID=", "LANG=", "LANGUAGE=", "SRC=", "TITLE=",
             "TYPE=", "onerror=", "onload=", "onpropertychange=", "onreadystatechange="}},
@@ -170,13 +129,7 @@ const std::vector<NodeGroup>& ElementsInputToXmp()
             "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=", "onmousedown=",
             "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpropertychange=",
             "onresize=", "onscroll=", "onselectstart="}},
-        {"SMALL", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
+        {"SMALL", kCoreAllEvents},
         {"SPAN", {
             "CLASS=", "DATAFLD=", "DATAFORMATAS=", "DATASRC=", "DIR=", "ID=", "LANG=", "LANGUAGE=",
             "STYLE=", "TITLE=", "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onblur=",
@@ -185,36 +138,12 @@ const std::vector<NodeGroup>& ElementsInputToXmp()
             "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=", "onmousedown=",
             "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
             "onpropertychange=", "onresize=", "onselectstart="}},
-        {"STRIKE", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
-        {"STRONG", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
+        {"STRIKE", kCoreAllEvents},
+        {"STRONG", kCoreAllEvents},
         {"STYLE", {
             "behavior=", "DISABLED", "MEDIA=", "TYPE=", "onerror=", "onload="}},
-        {"SUB", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
-        {"SUP", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
+        {"SUB", kCoreAllEvents},
+        {"SUP", kCoreAllEvents},
         {"TABLE", {
             "ACCESSKEY=", "ALIGN=", "BACKGROUND=", "BGCOLOR=", "BORDER=", "BORDERCOLOR=",
             "BORDERCOLORDARK=", "BORDERCOLORLIGHT=", "CELLPADDING=", "CELLSPACING=", "CLASS=",
@@ -250,12 +179,7 @@ const std::vector<NodeGroup>& ElementsInputToXmp()
             "onkeyup=", "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=",
             "onmouseover=", "onmouseup=", "onpropertychange=", "onresize=", "onscroll=",
             "onselect=", "onselectstart="}},
-        {"TFOOT", {
-            "ALIGN=", "BGCOLOR=", "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=",
-            "VALIGN=", "onclick=", "ondblclick=", "ondragenter=", "ondragstart=", "onhelp=",
-            "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=", "onmousedown=",
-            "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpropertychange=",
-            "onselectstart="}},
+        {"TFOOT", kTableHeadFootAttributes},
         {"TH", {
             "ALIGN=", "BACKGROUND=", "BGCOLOR=", "BORDERCOLOR=", "BORDERCOLORDARK=",
             "BORDERCOLORLIGHT=", "CLASS=", "COLSPAN=", "DIR=", "ID=", "LANG=", "LANGUAGE=",
@@ -264,12 +188,7 @@ const std::vector<NodeGroup>& ElementsInputToXmp()
             "ondragstart=", "onfilterchange=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
             "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
             "onmouseup=", "onpaste=", "onpropertychange=", "onselectstart="}},
-        {"THEAD", {
-            "ALIGN=", "BGCOLOR=", "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=",
-            "VALIGN=", "onclick=", "ondblclick=", "ondragenter=", "ondragstart=", "onhelp=",
-            "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=", "onmousedown=",
-            "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpropertychange=",
-            "onselectstart="}},
+        {"THEAD", kTableHeadFootAttributes},
         {"TITLE", {
             "ID=", "LANG=", "TITLE="}},
         {"TR", {
@@ -281,41 +200,13 @@ const std::vector<NodeGroup>& ElementsInputToXmp()
             "onkeypress=", "onkeyup=", "onlosecapture=", "onmousedown=", "onmousemove=",
             "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=", "onpropertychange=",
             "onselectstart="}},
-        {"TT", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
-        {"U", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onbeforecopy=",
-            "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=", "ondblclick=",
-            "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=", "ondragstart=",
-            "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=", "onlosecapture=",
-            "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=", "onmouseup=", "onpaste=",
-            "onpropertychange=", "onresize=", "onselectstart="}},
-        {"UL", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "TYPE=",
-            "onbeforecopy=", "onbeforecut=", "onbeforepaste=", "onclick=", "oncopy=", "oncut=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpaste=", "onpropertychange=", "onresize=", "onselectstart="}},
-        {"VAR", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onclick=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpropertychange=", "onresize=", "onselectstart="}},
+        {"TT", kCoreAllEvents},
+        {"U", kCoreAllEvents},
+        {"UL", kCoreTypeAllEvents},
+        {"VAR", kCorePointerKeyEvents},
         {"XML", {
             "ID=", "NS=", "PREFIX=", "SRC="}},
-        {"XMP", {
-            "CLASS=", "DIR=", "ID=", "LANG=", "LANGUAGE=", "STYLE=", "TITLE=", "onclick=",
-            "ondblclick=", "ondrag=", "ondragend=", "ondragenter=", "ondragleave=", "ondragover=",
-            "ondragstart=", "ondrop=", "onhelp=", "onkeydown=", "onkeypress=", "onkeyup=",
-            "onlosecapture=", "onmousedown=", "onmousemove=", "onmouseout=", "onmouseover=",
-            "onmouseup=", "onpropertychange=", "onresize=", "onselectstart="}},
+        {"XMP", kCorePointerKeyEvents},
     };
     return data;
 }
