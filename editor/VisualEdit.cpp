@@ -156,7 +156,6 @@ VisualEdit::VisualEdit(QWidget* parent)
     bar->addWidget(FontSizeCombo);
     for (QToolButton* b : texttool)
         bar->addWidget(b);
-    bar->addSpacing(px(6585 - 6225 - 375));
     bar->addWidget(Command1);
     bar->addStretch(1);
     layout->addLayout(bar);
@@ -465,6 +464,8 @@ void VisualEdit::closeEvent(QCloseEvent* event)
         m_unloaded = true;
     }
     event->accept();
+    if (g_window == this)
+        g_window = nullptr;
     emit Unloaded();
 }
 

@@ -87,6 +87,10 @@ private:
 // The one visual editor window while it is open (nullptr otherwise).
 VisualEdit* VisualEditWindow();
 
+// Opens the active document in the visual editor, modeless, or brings the open one forward
+// (the hand-over file is written again either way).
+void mnuVisualItem_Click();
+
 // Opens the active document in the visual editor, modally: refuses frameset pages, writes
 // the hand-over file and shows the window until it closes. Does nothing while the window
 // is already open from the menu.

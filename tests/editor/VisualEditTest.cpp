@@ -1,6 +1,7 @@
 #include "editor/VisualEdit.h"
 #include "editor/VisualEditCommands.h"
 #include "support/TestDoubles.h"
+#include "VisualEditTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,62 +14,14 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
-// Readable failure output for texts.
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
-// Waits for the page to report its load; the guard only keeps a broken engine from hanging
-// the run.
-bool WaitForLoad(VisualEdit& w)
-{
-    if (w.IsPageLoaded())
-        return true;
-    bool result = false;
-    QEventLoop loop;
-    QObject::connect(&w, &VisualEdit::PageLoaded, &loop, [&](bool ok) {
-        result = ok;
-        loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return result;
-}
+using namespace vtest;
 
 bool LoadPage(VisualEdit& w, const QString& markup)
 {
     w.LoadMarkup(markup, QUrl::fromLocalFile(QDir::temp().filePath("caching.htm")));
     return WaitForLoad(w);
-}
-
-QString Body(VisualEdit& w);
-
-// Selects [from, to) of the text inside the element with the given id.
-void Select(VisualEdit& w, const QString& id, int from, int to)
-{
-    const QVariant ok = w.EvaluateScript(QStringLiteral(
-        "(function(){var t=document.getElementById('%1').firstChild;var r=document.createRange();"
-        "r.setStart(t,%2);r.setEnd(t,%3);var s=window.getSelection();s.removeAllRanges();"
-        "s.addRange(r);return true;})()").arg(id).arg(from).arg(to));
-    ASSERT_TRUE(ok.toBool()) << Body(w).toStdString() << " / " << w.EvaluateScript("document.documentElement.outerHTML").toString().toStdString();
-}
-
-// Runs a clipboard command and waits for the clipboard to take the new text.
-void CopyingCommand(QAction* item)
-{
-    QEventLoop loop;
-    QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, &loop, &QEventLoop::quit);
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    item->trigger();
-    loop.exec();
-}
-
-QString Body(VisualEdit& w)
-{
-    return w.EvaluateScript(QStringLiteral("document.body.innerHTML")).toString();
 }
 
 class VisualEditWindowTest : public ::testing::Test {
@@ -116,7 +69,7 @@ TEST_F(VisualEditWindowTest, ToolbarButtonsFormatTheSelection)
     ASSERT_TRUE(LoadPage(*w, kSmallPage));
     for (const ToolCase& c : cases) {
         SCOPED_TRACE(c.button);
-        w->EvaluateScript("document.body.innerHTML = '<p id=\"t\">Hello world</p>'");
+        SetBody(*w, "<p id=\"t\">Hello world</p>");
         Select(*w, "t", 0, 5);
         w->texttool[c.button]->click();
         EXPECT_EQ(Body(*w), c.markup);
@@ -140,7 +93,7 @@ TEST_F(VisualEditWindowTest, ForeColourSendsTheChosenColourAsHex)
     EXPECT_EQ(Body(*w), "<p id=\"t\"><font color=\"#12abef\">Hello</font> world</p>");
 
     // Cancelling the colour dialog changes nothing.
-    w->EvaluateScript("document.body.innerHTML = '<p id=\"t\">Hello world</p>'");
+    SetBody(*w, "<p id=\"t\">Hello world</p>");
     Select(*w, "t", 0, 5);
     dialogs.answerColor(std::nullopt);
     w->texttool[8]->click();
@@ -157,7 +110,7 @@ TEST_F(VisualEditWindowTest, FontBoxesApplyTheirChoiceAndClearForTheNextOne)
     EXPECT_EQ(Body(*w), "<p id=\"t\"><font face=\"Courier New\">Hello</font> world</p>");
     EXPECT_TRUE(w->Timer2->isActive());
 
-    w->EvaluateScript("document.body.innerHTML = '<p id=\"t\">Hello world</p>'");
+    SetBody(*w, "<p id=\"t\">Hello world</p>");
     Select(*w, "t", 0, 5);
     w->FontSizeCombo->setCurrentIndex(4); // "5"
     EXPECT_EQ(Body(*w), "<p id=\"t\"><font size=\"5\">Hello</font> world</p>");
@@ -170,7 +123,7 @@ TEST_F(VisualEditWindowTest, FontBoxesApplyTheirChoiceAndClearForTheNextOne)
     EXPECT_EQ(Body(*w), "<p id=\"t\"><font size=\"5\">Hello</font> world</p>");
 
     // The same size can now be chosen again for other text.
-    w->EvaluateScript("document.body.innerHTML = '<p id=\"t\">Hello world</p>'");
+    SetBody(*w, "<p id=\"t\">Hello world</p>");
     Select(*w, "t", 6, 11);
     w->FontSizeCombo->setCurrentIndex(4);
     EXPECT_EQ(Body(*w), "<p id=\"t\">Hello <font size=\"5\">world</font></p>");
@@ -185,7 +138,7 @@ TEST_F(VisualEditWindowTest, HyperlinkAndPictureAskForTheirAddress)
     EXPECT_EQ(Body(*w), "<p id=\"t\"><a href=\"http://example.com/a?b=1&amp;c='2'\">Hello</a> world</p>");
 
     // Cancelling the address leaves the page alone.
-    w->EvaluateScript("document.body.innerHTML = '<p id=\"t\">Hello world</p>'");
+    SetBody(*w, "<p id=\"t\">Hello world</p>");
     Select(*w, "t", 0, 5);
     dialogs.answerInput(std::nullopt);
     w->Command1->click();
