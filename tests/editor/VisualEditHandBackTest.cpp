@@ -154,6 +154,10 @@ TEST_F(VisualEditHandBackTest, FromTheMenuThePageGoesToTheDocumentActiveAtClosin
     main->Dispatch("mnuVisualItem");
     EXPECT_EQ(VisualEditWindow(), w);
     EXPECT_EQ(ReadFile(cachePath()), "<P>other</P>");
+    // The document window's button cannot show the open window modally; it does nothing.
+    ShowVisualEditModal();
+    EXPECT_TRUE(dialogs.modalShown.isEmpty());
+    EXPECT_EQ(VisualEditWindow(), w);
 
     DocumentWindow* other = main->NewDocumentWindow();
     ASSERT_EQ(main->ActiveForm(), other);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -153,13 +154,32 @@ TEST_F(VisualEditWindowTest, HyperlinkAndPictureAskForTheirAddress)
     EXPECT_EQ(dialogs.openRequests[0].folder, QDir::temp().absolutePath());
 }
 
-TEST_F(VisualEditWindowTest, PopupOffersTheFourClipboardCommands)
+TEST_F(VisualEditWindowTest, RightClickInThePageShowsTheClipboardPopup)
 {
+    ASSERT_TRUE(LoadPage(*w, kSmallPage));
+    QWidget* surface = w->DHTMLEdit1->focusProxy();
+    ASSERT_NE(surface, nullptr);
+    QEventLoop loop;
+    QObject::connect(w->mnuPopMenu, &QMenu::aboutToShow, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kGuardMs, &loop, &QEventLoop::quit);
+    const QPointF at(20, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &press);
+    QApplication::sendEvent(surface, &release);
+    loop.exec();
+    ASSERT_TRUE(w->mnuPopMenu->isVisible());
     QStringList captions;
     for (QAction* a : w->mnuPopMenu->actions())
         captions << a->text();
     EXPECT_EQ(captions, QStringList({"&Cut", "Cop&y", "&Paste", "&Delete"}));
+    w->mnuPopMenu->hide();
+}
 
+TEST_F(VisualEditWindowTest, PopupRunsTheClipboardCommands)
+{
     ASSERT_TRUE(LoadPage(*w, kSmallPage));
     Select(*w, "t", 0, 6);
     CopyingCommand(w->Popper[0]);
