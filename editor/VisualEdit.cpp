@@ -1,6 +1,7 @@
 #include "editor/VisualEdit.h"
 
 #include "editor/VisualEditCommands.h"
+#include "editor/PreviewPage.h"
 #include "editor/VisualEditHost.h"
 #include "platform/Dialogs.h"
 #include "platform/VbColor.h"
@@ -273,7 +274,7 @@ void VisualEdit::Form_Load()
 void VisualEdit::Timer1_Timer()
 {
     Timer1->stop();
-    LoadDocument(visual::HandOverPath());
+    LoadDocument(PreviewCachePath());
 }
 
 void VisualEdit::Timer2_Timer()
@@ -487,7 +488,7 @@ void VisualEdit::Form_Unload()
     }
     // The previews share the hand-over file; it holds what went back, as it always has.
     // Failing to write it loses nothing, the page goes back into the document either way.
-    visual::WriteTextFile(visual::HandOverPath(), *markup);
+    WritePreviewCache(PreviewCachePath(), *markup);
     visual::HandBackToActiveDocument(*markup);
 }
 

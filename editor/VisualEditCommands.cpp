@@ -87,14 +87,6 @@ QString PageMarkupToText(const QString& serialized)
     return text;
 }
 
-bool WriteTextFile(const QString& path, const QString& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(text.toUtf8()) >= 0 && file.flush();
-}
-
 QString ColorToHtmlHexLocal(long long colour)
 {
     const auto v = static_cast<unsigned long long>(colour) & 0xFFFFFFu;

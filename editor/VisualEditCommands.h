@@ -61,9 +61,6 @@ QString PictureAddress(const QString& picturePath, const QString& pageFolder);
 // Windows-1252. Sets ok to false when the file cannot be read.
 QString ReadTextFile(const QString& path, bool* ok);
 
-// Writes text as UTF-8, replacing the file; false when it cannot be written.
-bool WriteTextFile(const QString& path, const QString& text);
-
 // "#RRGGBB" of a blue-green-red colour value.
 // TODO(website): the shared Universal routine replaces this once merged.
 QString ColorToHtmlHexLocal(long long colour);

@@ -8,9 +8,6 @@ namespace visual {
 // The installed font names, in the main window's list order.
 QStringList InstalledFontNames();
 
-// The hand-over file: the preview cache page of the website folder.
-QString HandOverPath();
-
 // Puts the edited page into the active document (undo point first, then colouring);
 // tells the user when no document is open.
 void HandBackToActiveDocument(const QString& markup);

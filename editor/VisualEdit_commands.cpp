@@ -2,6 +2,7 @@
 // edited page back.
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
+#include "editor/PreviewPage.h"
 #include "editor/VisualEdit.h"
 #include "editor/VisualEditCommands.h"
 #include "editor/VisualEditHost.h"
@@ -21,15 +22,6 @@ QStringList InstalledFontNames()
     for (int i = 0; i < mw->List6->count(); ++i)
         names << mw->List6->item(i)->text();
     return names;
-}
-
-// TODO(preview): one shared routine for the cache page's path once merged.
-QString HandOverPath()
-{
-    MDIform1* mw = MainWindow();
-    const QString folder = mw ? mw->WebsiteFolder() : QString();
-    const QString name = QStringLiteral("caching.htm");
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
 void EnableMainWindow()
@@ -75,13 +67,7 @@ bool HandOverIn()
         vb::MsgBox(QStringLiteral("Cannot load Frameset documents"));
         return false;
     }
-    const QString path = visual::HandOverPath();
-    QString error;
-    if (!doc->Text1->SaveFile(path, &error)) {
-        vb::MsgBox(QStringLiteral("Unable to write %1").arg(path), vb::MsgButtons::OK, vb::MsgIcon::Exclamation);
-        return false;
-    }
-    return true;
+    return WritePreviewCacheOrSay(PreviewCachePath(), doc->Text1->Text());
 }
 
 } // namespace

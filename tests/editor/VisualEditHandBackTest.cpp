@@ -1,6 +1,7 @@
 #include "VisualEditTestSupport.h"
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
+#include "editor/Form16.h"
 #include "editor/VisualEdit.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
@@ -83,8 +84,7 @@ TEST_F(VisualEditHandBackTest, YesPutsTheEditedPageIntoTheDocument)
     ShowVisualEditModal();
 
     ASSERT_EQ(dialogs.modalShown, QStringList({"VisualEdit"}));
-    // The document as its editor saves it.
-    EXPECT_EQ(pageAtOpen, QString(kPage).replace("\r\n", "\n"));
+    EXPECT_EQ(pageAtOpen, kPage);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Save changes to document");
     EXPECT_EQ(dialogs.boxes[0].buttons, vb::MsgButtons::YesNo);
@@ -96,6 +96,17 @@ TEST_F(VisualEditHandBackTest, YesPutsTheEditedPageIntoTheDocument)
     EXPECT_EQ(ReadFile(cachePath()).toStdString(), kBoldPage.toStdString());
     EXPECT_EQ(VisualEditWindow(), nullptr);
     EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(VisualEditHandBackTest, TheDocumentWindowsButtonOpensItModally)
+{
+    auto* form = qobject_cast<Form16*>(doc);
+    ASSERT_NE(form, nullptr);
+    editThenClose(false);
+    dialogs.answer(vb::MsgResult::No);
+    form->TabStrip1_Click(3);
+    EXPECT_EQ(dialogs.modalShown, QStringList({"VisualEdit"}));
+    EXPECT_EQ(pageAtOpen, kPage);
 }
 
 TEST_F(VisualEditHandBackTest, NoLeavesTheDocumentAlone)
