@@ -1,7 +1,8 @@
 #include "editor/VisualEdit.h"
 
-#include "editor/VisualEditCommands.h"
+#include "app/Universal.h"
 #include "editor/PreviewPage.h"
+#include "editor/VisualEditCommands.h"
 #include "editor/VisualEditHost.h"
 #include "platform/Dialogs.h"
 #include "platform/VbColor.h"
@@ -409,7 +410,7 @@ void VisualEdit::texttool_Click(int index)
         const auto colour = vb::dialogs().chooseColor(Qt::black);
         if (colour && colour->isValid())
             ExecCommand(visual::cmdForeColor, visual::optDontPrompt,
-                        visual::ColorToHtmlHexLocal(vb::ToVbColor(*colour)));
+                        ColorToHtmlHex(vb::ToVbColor(*colour)));
     } else {
         ExecCommand(kTools[index].command, index == 9 ? visual::optPromptUser : visual::optDontPrompt);
     }

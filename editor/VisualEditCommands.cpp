@@ -1,11 +1,12 @@
 #include "editor/VisualEditCommands.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QStringDecoder>
 #include <QUrl>
 #include <array>
 
@@ -80,21 +81,7 @@ QString PageMarkupScript()
 
 QString PageMarkupToText(const QString& serialized)
 {
-    QString text = serialized;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    return text;
-}
-
-QString ColorToHtmlHexLocal(long long colour)
-{
-    const auto v = static_cast<unsigned long long>(colour) & 0xFFFFFFu;
-    return QStringLiteral("#%1%2%3")
-        .arg(v & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((v >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((v >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return vb::ToCrLf(serialized);
 }
 
 QString PictureAddress(const QString& picturePath, const QString& pageFolder)
@@ -109,24 +96,10 @@ QString PictureAddress(const QString& picturePath, const QString& pageFolder)
 QString ReadTextFile(const QString& path, bool* ok)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (ok)
-            *ok = false;
-        return {};
-    }
+    const bool opened = file.open(QIODevice::ReadOnly);
     if (ok)
-        *ok = true;
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder ansi("Windows-1252");
-    if (ansi.isValid())
-        return ansi.decode(bytes);
-    return QString::fromLatin1(bytes);
+        *ok = opened;
+    return opened ? vb::DecodeText(file.readAll()).text : QString();
 }
 
 } // namespace visual

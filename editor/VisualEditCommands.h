@@ -61,8 +61,4 @@ QString PictureAddress(const QString& picturePath, const QString& pageFolder);
 // Windows-1252. Sets ok to false when the file cannot be read.
 QString ReadTextFile(const QString& path, bool* ok);
 
-// "#RRGGBB" of a blue-green-red colour value.
-// TODO(website): the shared Universal routine replaces this once merged.
-QString ColorToHtmlHexLocal(long long colour);
-
 } // namespace visual
