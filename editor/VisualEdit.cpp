@@ -198,7 +198,7 @@ VisualEdit::VisualEdit(QWidget* parent)
 
 VisualEdit::~VisualEdit()
 {
-    // The page must go before its profile-owning view.
+    // Detach the page before the view goes, so the view never holds a deleted page.
     DHTMLEdit1->setPage(nullptr);
     delete m_page;
 }
