@@ -5,6 +5,7 @@
 #include "editor/VisualEdit.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "platform/VbColor.h"
 #include "support/MainWindowFixture.h"
 
 #include <QComboBox>
@@ -96,6 +97,19 @@ TEST_F(VisualEditHandBackTest, YesPutsTheEditedPageIntoTheDocument)
     EXPECT_EQ(ReadFile(cachePath()).toStdString(), kBoldPage.toStdString());
     EXPECT_EQ(VisualEditWindow(), nullptr);
     EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(VisualEditHandBackTest, UndoAfterTheHandBackBringsTheOldTextBack)
+{
+    editThenClose(true);
+    dialogs.answer(vb::MsgResult::Yes);
+    ShowVisualEditModal();
+    ASSERT_EQ(doc->Text1->Text().toStdString(), kBoldPage.toStdString());
+    // The returned page is coloured like any other text put into an editor.
+    doc->Text1->setSelStart(1);
+    EXPECT_EQ(doc->Text1->SelColor(), vb::FromVbColor(32768)) << "tag colour";
+    doc->HandleUndo();
+    EXPECT_EQ(doc->Text1->Text().toStdString(), kPage.toStdString());
 }
 
 TEST_F(VisualEditHandBackTest, TheDocumentWindowsButtonOpensItModally)
