@@ -116,14 +116,14 @@ QIcon toolFace(int index)
     return QIcon(pm);
 }
 
-struct ToolSpec {
+struct ToolEntry {
     const char* tip;
     int command;
     const char* caption; // text face instead of a picture
     int widthTwips;
 };
 
-const ToolSpec kTools[10] = {
+const ToolEntry kTools[10] = {
     {"Bolds Text", visual::cmdBold, nullptr, 375},
     {"Italicizes Text", visual::cmdItalic, nullptr, 375},
     {"Underlines Text", visual::cmdUnderline, nullptr, 375},
