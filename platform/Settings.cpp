@@ -127,4 +127,11 @@ double Val(const QString& text)
     return t.left(i).toDouble();
 }
 
+bool IsNumeric(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
 } // namespace vb

@@ -20,5 +20,7 @@ QString SettingsFile(const QString& app);
 
 // The numeric value of a stored text, 0 when it holds no number (leading number only).
 double Val(const QString& text);
+// True when the whole text (blanks aside) is a number.
+bool IsNumeric(const QString& text);
 
 } // namespace vb

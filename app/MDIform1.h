@@ -1,0 +1,170 @@
+#pragma once
+// The main window: a multiple-document frame holding the document windows, the bars
+// around them, the status bar and the hidden stores that every window shares.
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace vb { class RichTextBox; }
+class DocumentWindow;
+class WebsitePanel;
+
+class MDIform1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // useIE and the command-line argument text are fixed before the window loads.
+    explicit MDIform1(bool useIE, const QString& commandLine = QString(), QWidget* parent = nullptr);
+    ~MDIform1() override;
+
+    // ---- Shared members, read from the settings at load ----
+    double Color1 = 8388736; // tables
+    double Color2 = 192;     // frames
+    double Color3 = 8388608; // links
+    double Color4 = 8421504; // comments
+    double Color5 = 32768;   // other tags
+    int Color6 = 12583104;   // server-page blocks
+    QString Fonter = "8.5";
+    QString FonterName = "Arial";
+    QString BrowserName = "None";
+    int RefreshRate = 7;
+    bool UseIE = false;
+    int NewNum = 0;
+    bool Canceler = false;
+    int TextStart = 0;
+    int TextLength = 0;
+
+    // ---- Hidden stores ----
+    QLineEdit* Text5 = nullptr;      // open-document count as decimal text
+    QListWidget* List6 = nullptr;    // installed font names, sorted
+    QListWidget* List4 = nullptr;    // image file extensions
+    QString RecentFiles[4] = {"1", "2", "3", "4"};
+    // The shared file dialog offers the file name last chosen in any of its uses.
+    QString CommonDialogFileName;
+    vb::RichTextBox* RichTextBox1 = nullptr; // scratch box
+    vb::RichTextBox* Text2 = nullptr;        // scratch box of the rich-text conversion
+
+    // ---- Frame ----
+    QMdiArea* mdiArea = nullptr;
+    QWidget* Picture1 = nullptr;   // main tool bar
+    QWidget* Picture14 = nullptr;  // colour bar
+    QWidget* Picture15 = nullptr;  // custom bar
+    WebsitePanel* Picture11 = nullptr; // website panel (bottom)
+    QWidget* TreeView1 = nullptr;  // reference tree, placed in the website panel
+
+    // Status bar panels 1..4.
+    void setPanelText(int panel, const QString& text);
+    QString panelText(int panel) const;
+
+    int OpenDocumentCount() const;
+    void setOpenDocumentCount(int count);
+
+    DocumentWindow* ActiveForm() const;
+    QList<DocumentWindow*> documentWindows() const;
+    // A new Form16 (UseIE) or Form26, shown maximised in the document area. Captions and
+    // counts are the caller's business.
+    DocumentWindow* NewDocumentWindow();
+    // The website directory: the folder of the website file list.
+    QString WebsiteFolder() const;
+
+    // Menu items by designer name; created on first use so any area can wire them.
+    QAction* menuItem(const QString& name);
+    bool hasMenuItem(const QString& name) const { return m_actions.contains(name); }
+    const QHash<QString, QAction*>& menuItems() const { return m_actions; }
+    void onCommand(const QString& name, std::function<void()> handler);
+    // Runs the command wired to a menu item; false when none is wired.
+    bool Dispatch(const QString& name);
+    QString CommandLine() const { return m_commandLine; }
+
+    // ---- Shared routines ----
+    void PortableColor(const QString& text);
+    void Addstuff(const QString& openTag, const QString& closeTag);
+    void Smartcolor();
+    void ChangeCase(bool upper);
+    void LoadPage(const QString& html);
+    void AddRecentFile(const QString& path);
+    void ShowRecentFiles();
+    void AddTags();
+    void AddNoder(int& P, const QString& NewNode);
+    void TreeView1_DblClick();
+    void TreeView1_MouseMove();
+    void ColorBarSetup();
+    void startup();
+    void mnuOpenItem_Click();
+
+    // ---- Start-up and shut-down ----
+    // Runs the load sequence: settings into members, bars, website folders, the tree, the
+    // first document window (with the command-line file) and the tips.
+    void MDIForm_Load(const QStringList& fontNames);
+    // Closes the documents one by one; true when the program may end.
+    bool MDIForm_QueryUnload();
+    void mnuExitItem_Click();
+    void mnuDidYouKnow_Click();
+    // Shows or hides a bar with its View check mark.
+    void setBarVisible(QWidget* bar, const QString& viewItem, bool visible);
+
+    // --- editing ---
+
+
+    // --- tree ---
+
+
+    // --- preview ---
+
+
+    // --- files ---
+
+
+    // --- menus ---
+    // Custom-bar captions from the settings, no tab left selected.
+    void CustomBarSetup();
+
+
+    // --- website ---
+
+
+    // --- wysiwyg ---
+
+
+signals:
+    void openDocumentCountChanged(int count);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildFrame();
+    void applyStoredPlacement();
+    void saveLayout();
+    void loadFirstDocument();
+
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, std::function<void()>> m_commands;
+    QList<QLabel*> m_panels;
+    QString m_commandLine;
+    bool m_ending = false;
+    int m_windowState = 2;
+};
+
+// The one main window, or nullptr before it exists.
+MDIform1* MainWindow();
+
+// Each area wires its commands in one function, defined in the area's own file.
+void RegisterEditingCommands(MDIform1& w);
+void RegisterPreviewCommands(MDIform1& w);
+void RegisterFileCommands(MDIform1& w);
+void RegisterTreeCommands(MDIform1& w);
+void RegisterWebsiteCommands(MDIform1& w);
+void RegisterMenuCommands(MDIform1& w);
+void RegisterWysiwygCommands(MDIform1& w);
+// Builds the menu bar and the pop-up menus from the menu tree.
+void BuildMenus(MDIform1& w);

@@ -1,0 +1,166 @@
+#include "editor/DocumentWindow.h"
+
+#include "app/MDIform1.h"
+#include "platform/Dialogs.h"
+#include "platform/RichTextBox.h"
+#include "platform/Settings.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+using namespace vb;
+
+DocumentWindow::DocumentWindow(QWidget* parent) : QWidget(parent)
+{
+    Text1 = new RichTextBox(this);
+    Text1->setObjectName("Text1");
+    Text1->setBackColor(Qt::white);
+}
+
+DocumentWindow::~DocumentWindow() = default;
+
+void DocumentWindow::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setWindowTitle(caption);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->setWindowTitle(caption);
+}
+
+void DocumentWindow::setFilePath(const QString& path)
+{
+    setCaption(path);
+    m_untitled = false;
+}
+
+void DocumentWindow::connectEditor()
+{
+    connect(Text1, &RichTextBox::Change, this, [this] { Text1_Change(); });
+    connect(Text1, &RichTextBox::KeyDown, this, [this](int& k, int s) { Text1_KeyDown(k, s); });
+    connect(Text1, &RichTextBox::KeyPress, this, [this](int& k) { Text1_KeyPress(k); });
+    connect(Text1, &RichTextBox::MouseDown, this,
+            [this](int b, int s, int x, int y) { Text1_MouseDown(b, s, x, y); });
+    connect(Text1, &RichTextBox::MouseMove, this, [this](int, int, int, int) { Text1_MouseMove(); });
+    Text1->setMouseTracking(true);
+}
+
+void DocumentWindow::applyEditorFont()
+{
+    MDIform1* w = MainWindow();
+    if (!w)
+        return;
+    Text1->setSelStart(0);
+    Text1->setSelLength(Text1->Length() + 3);
+    Text1->setSelFontSize(Val(w->Fonter) > 0 ? Val(w->Fonter) : 8.5);
+    Text1->setSelFontName(w->FonterName);
+}
+
+void DocumentWindow::Refresh()
+{
+    update();
+    Text1->viewport()->update();
+}
+
+void DocumentWindow::Text1_Change()
+{
+    if (MDIform1* w = MainWindow())
+        w->setPanelText(2, QString::number(Text1->Length()) + " bytes");
+    Saver = false;
+}
+
+void DocumentWindow::Text1_MouseDown(int button, int, int, int)
+{
+    if (button != 2)
+        return;
+    if (MDIform1* w = MainWindow()) {
+        if (w->hasMenuItem("mnuPop")) {
+            if (QMenu* pop = w->menuItem("mnuPop")->menu())
+                pop->exec(QCursor::pos());
+        }
+    }
+}
+
+void DocumentWindow::Text1_MouseMove()
+{
+    if (MDIform1* w = MainWindow())
+        w->setPanelText(4, "Edit Your HTML Document");
+}
+
+int DocumentWindow::outerWidthTwips() const
+{
+    const QWidget* outer = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    return outer->width() * 15;
+}
+
+int DocumentWindow::outerHeightTwips() const
+{
+    const QWidget* outer = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    return outer->height() * 15;
+}
+
+bool DocumentWindow::Form_QueryUnload()
+{
+    MDIform1* w = MainWindow();
+    auto closed = [w] {
+        if (w)
+            w->setOpenDocumentCount(w->OpenDocumentCount() - 1);
+        return true;
+    };
+    auto cancelled = [w] {
+        if (w)
+            w->Canceler = true;
+        return false;
+    };
+    if (Saver)
+        return closed();
+    if (IsUntitled() && Text1->Text().isEmpty())
+        return closed();
+
+    const MsgResult answer = MsgBox("Do you want to save your document", MsgButtons::YesNoCancel,
+                                    MsgIcon::None, "You have not saved your file");
+    if (answer == MsgResult::No)
+        return closed();
+    if (answer != MsgResult::Yes)
+        return cancelled();
+
+    QString path;
+    if (!IsUntitled()) {
+        path = Caption();
+    } else {
+        FileDialogRequest req;
+        req.filter = "HTML Files (*.htm)";
+        req.folder = w ? w->WebsiteFolder() : QString();
+        req.fileName = w ? w->CommonDialogFileName : QString();
+        const auto chosen = dialogs().saveFile(req);
+        if (!chosen)
+            return cancelled();
+        path = *chosen;
+        if (w)
+            w->CommonDialogFileName = path;
+    }
+    QString error;
+    if (!Text1->SaveFile(path, &error)) {
+        // Keep the window and its text; say why, so the user can save elsewhere.
+        MsgBox("Cannot save " + path + ": " + error, MsgButtons::OK, MsgIcon::Critical);
+        return cancelled();
+    }
+    if (w)
+        w->AddRecentFile(path);
+    Saver = true;
+    return closed();
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closeDone) {
+        event->accept();
+        return;
+    }
+    if (Form_QueryUnload()) {
+        m_closeDone = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

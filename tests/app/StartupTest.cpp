@@ -1,0 +1,274 @@
+#include "app/DesktopEntry.h"
+#include "app/MDIform1.h"
+#include "app/Start.h"
+#include "app/WebsitePanel.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Form16.h"
+#include "editor/Form26.h"
+#include "platform/RichTextBox.h"
+#include "platform/Settings.h"
+#include "support/MainWindowFixture.h"
+#include "tools/Didyouknow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace vb;
+using vbtest::MainWindowTest;
+
+namespace {
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+} // namespace
+
+TEST_F(MainWindowTest, FirstStartAsksWritesAndShows)
+{
+    Start::SystemFonts = [] { return QStringList{"Zapf", "Arial", "Mono"}; };
+    Start splash("", "/opt/velt rane/VL8A");
+    dialogs.answer(MsgResult::Yes);
+    splash.Timer1_Timer();
+    splash.Timer2_Timer();
+    main.reset(splash.mainWindow());
+
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Is Internet Explorer 5.0 or higher installed on your system?");
+    EXPECT_EQ(dialogs.boxes[0].title, "Important");
+    EXPECT_EQ(dialogs.boxes[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.boxes[0].icon, MsgIcon::None);
+    EXPECT_EQ(GetSetting("Vx8", "Extras", "UseIE"), "Yes");
+    EXPECT_EQ(GetSetting("Vx8", "Extras", "RegAdded"), "True");
+    EXPECT_TRUE(QFile::exists(DesktopEntryFolder() + "/veltrane8.desktop"));
+
+    // Font cache rewritten in sorted order.
+    EXPECT_EQ(GetSetting("Vx8", "Fonts", "Number"), "3");
+    EXPECT_EQ(GetSetting("Vx8", "Fonts", "0"), "Arial");
+    EXPECT_EQ(GetSetting("Vx8", "Fonts", "2"), "Zapf");
+
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->UseIE);
+    auto* doc = qobject_cast<Form16*>(main->ActiveForm());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->Caption(), "New 1");
+    EXPECT_TRUE(doc->IsUntitled());
+    EXPECT_TRUE(doc->Saver);
+    EXPECT_EQ(main->NewNum, 1);
+    EXPECT_EQ(main->Text5->text(), "1");
+    EXPECT_EQ(main->panelText(4), "");
+    EXPECT_TRUE(main->menuItem("mnuVisualItem")->isEnabled());
+    for (const char* item : {"mnuToolBarItem", "mnuSetWebItem", "mnuColorBarItem", "mnuCustomItem"})
+        EXPECT_TRUE(main->menuItem(item)->isChecked()) << item;
+    EXPECT_FALSE(main->Picture11->isHidden());
+    EXPECT_EQ(main->WebsiteFolder(), QDir::homePath());
+    for (const QString& r : main->RecentFiles)
+        EXPECT_EQ(r, "");
+    EXPECT_EQ(dialogs.modalShown, QStringList{"Didyouknow"});
+    Start::SystemFonts = [] { return QStringList(); };
+}
+
+TEST_F(MainWindowTest, StoredAnswersAreNotAskedAgainAndNoSelectsTheEditorOnlyWindow)
+{
+    SaveSetting("Vx8", "Extras", "UseIE", "No");
+    SaveSetting("Vx8", "Extras", "RegAdded", "True");
+    SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
+    Start splash("", "/usr/bin/VL8A");
+    splash.Timer1_Timer();
+    splash.Timer2_Timer();
+    main.reset(splash.mainWindow());
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_FALSE(main->UseIE);
+    EXPECT_NE(qobject_cast<Form26*>(main->ActiveForm()), nullptr);
+    EXPECT_FALSE(main->menuItem("mnuVisualItem")->isEnabled());
+    EXPECT_FALSE(QFile::exists(DesktopEntryFolder() + "/veltrane8.desktop"));
+    EXPECT_TRUE(dialogs.modalShown.isEmpty());
+}
+
+TEST_F(MainWindowTest, FontCacheIsUsedWhenTheCountIsUnchanged)
+{
+    SaveSetting("Vx8", "Extras", "UseIE", "No");
+    SaveSetting("Vx8", "Extras", "RegAdded", "True");
+    SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
+    SaveSetting("Vx8", "Fonts", "Number", "2");
+    SaveSetting("Vx8", "Fonts", "0", "Cached A");
+    SaveSetting("Vx8", "Fonts", "1", "Cached B");
+    Start::SystemFonts = [] { return QStringList{"Real 1", "Real 2"}; };
+    Start splash("", "/usr/bin/VL8A");
+    splash.Timer1_Timer();
+    splash.Timer2_Timer();
+    main.reset(splash.mainWindow());
+    ASSERT_EQ(main->List6->count(), 2);
+    EXPECT_EQ(main->List6->item(0)->text(), "Cached A");
+    EXPECT_EQ(GetSetting("Vx8", "Fonts", "1"), "Cached B");
+    Start::SystemFonts = [] { return QStringList(); };
+}
+
+TEST_F(MainWindowTest, StoredPlacementStates)
+{
+    struct Case { const char* state; bool minimized, maximized, placed; };
+    const Case cases[] = {{"0", false, false, true}, {"1", true, false, false}, {"2", false, true, false},
+                          {"abc", false, true, false}, {"7", false, true, false}};
+    SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
+    for (const Case& c : cases) {
+        SaveSetting("Vx8", "Previous", "WindowState", c.state);
+        SaveSetting("Vx8", "Previous", "Top", "1500");
+        SaveSetting("Vx8", "Previous", "Left", "3000");
+        SaveSetting("Vx8", "Previous", "Width", "9000");
+        SaveSetting("Vx8", "Previous", "Height", "6000");
+        load();
+        EXPECT_EQ(main->isMinimized(), c.minimized) << c.state;
+        EXPECT_EQ(main->isMaximized(), c.maximized) << c.state;
+        if (c.placed) {
+            EXPECT_EQ(main->width(), 600) << c.state;
+            EXPECT_EQ(main->height(), 400) << c.state;
+        }
+        main.reset();
+    }
+}
+
+TEST_F(MainWindowTest, ImageExtensionList)
+{
+    SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
+    struct Case { const char* count; QStringList expected; };
+    const QStringList design = {".bmp", ".jpg", ".gif", ".png", ".wrl"};
+    const Case cases[] = {{nullptr, design}, {"-1", design}, {"0", {}}, {"2", {".svg", "-1"}},
+                          {"abc", {}}, {"2.5", design}};
+    SaveSetting("Veltrane8", "Graphics", "0", ".svg");
+    for (const Case& c : cases) {
+        if (c.count)
+            SaveSetting("Veltrane8", "Graphics", "Count", c.count);
+        load();
+        QStringList got;
+        for (int i = 0; i < main->List4->count(); ++i)
+            got << main->List4->item(i)->text();
+        EXPECT_EQ(got, c.expected) << (c.count ? c.count : "absent");
+        main.reset();
+    }
+}
+
+TEST_F(MainWindowTest, MalformedStoredValuesFallBack)
+{
+    SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
+    SaveSetting("Veltrane8", "Settings", "RefreshRate", "lots");
+    SaveSetting("Veltrane8", "Colors", "Tables", "red");
+    SaveSetting("Vx8", "Previous", "WindowState", "0");
+    SaveSetting("Vx8", "Previous", "Top", "x");
+    SaveSetting("Vx8", "Previous", "Width", "-99999999");
+    SaveSetting("Veltrane8", "Direct", "FilePath", "/no/such/folder");
+    load();
+    EXPECT_EQ(main->RefreshRate, 7);
+    EXPECT_EQ(main->Color1, 0);
+    EXPECT_GT(main->width(), 0);
+    EXPECT_EQ(main->WebsiteFolder(), QDir::homePath());
+}
+
+TEST_F(MainWindowTest, CommandLinePaths)
+{
+    QTemporaryDir dir;
+    const QString spaced = writeFile(dir.path() + "/my page.htm", "<P>x</P>\n");
+    const QString news = writeFile(dir.path() + "/News.htm", "<B>n</B>\n");
+    SaveSetting("Veltrane8", "Startup", "ShowStart", "yes");
+
+    load(false, spaced);
+    EXPECT_EQ(main->ActiveForm()->Caption(), spaced);
+    EXPECT_EQ(main->ActiveForm()->Text1->Text(), "<P>x</P>\r\n");
+    EXPECT_TRUE(main->ActiveForm()->Saver);
+    EXPECT_TRUE(dialogs.modalShown.isEmpty()); // not empty: no tips
+    main.reset();
+
+    // Quotes are part of the path: the load fails and the tips follow the empty document.
+    load(false, "\"" + spaced + "\"");
+    EXPECT_EQ(main->ActiveForm()->Caption(), "New 1");
+    EXPECT_EQ(main->ActiveForm()->Text1->Text(), "");
+    EXPECT_EQ(dialogs.modalShown, QStringList{"Didyouknow"});
+    main.reset();
+
+    // A file whose name starts with "New" is still a file.
+    load(false, news);
+    DocumentWindow* doc = main->ActiveForm();
+    EXPECT_FALSE(doc->IsUntitled());
+    doc->Text1->setText("");
+    dialogs.answer(MsgResult::No);
+    EXPECT_TRUE(doc->Form_QueryUnload()); // asks, although the text is empty
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
+TEST_F(MainWindowTest, TipsFollowShowStartExactly)
+{
+    struct Case { const char* value; bool atStart; bool ticked; };
+    const Case cases[] = {{"yes", true, true}, {"Yes", false, true}, {"YES", false, true}, {"no", false, false}};
+    for (const Case& c : cases) {
+        SaveSetting("Veltrane8", "Startup", "ShowStart", c.value);
+        dialogs.modalShown.clear();
+        load();
+        EXPECT_EQ(dialogs.modalShown.size(), c.atStart ? 1 : 0) << c.value;
+        bool ticked = false;
+        dialogs.modalShown.clear();
+        dialogs.onModal = [&](QWidget* w) { ticked = static_cast<Didyouknow*>(w)->Check1->isChecked(); };
+        main->mnuDidYouKnow_Click();
+        EXPECT_EQ(dialogs.modalShown, QStringList{"Didyouknow"}) << c.value;
+        EXPECT_EQ(ticked, c.ticked) << c.value;
+        dialogs.onModal = nullptr;
+        main.reset();
+    }
+}
+
+TEST(Didyouknow, ShowsATipAndWritesTheStartupChoice)
+{
+    vbtest::TempSettings temp;
+    Didyouknow dlg;
+    EXPECT_EQ(Didyouknow::Tips().size(), 12);
+    EXPECT_TRUE(Didyouknow::Tips().contains(dlg.Label2->text()));
+    EXPECT_EQ(Didyouknow::Tips().at(11),
+              "The editing and preview panes can now be divided horizontally or vertically, and both are resizable.  (IE)");
+    dlg.Check1->click();
+    EXPECT_EQ(GetSetting("Veltrane8", "Startup", "ShowStart"), "no");
+    dlg.Check1->click();
+    EXPECT_EQ(GetSetting("Veltrane8", "Startup", "ShowStart"), "yes");
+    dlg.Command2_Click();
+    EXPECT_TRUE(Didyouknow::Tips().contains(dlg.Label2->text()));
+}
+
+TEST(DesktopEntry, ExecLineQuotesThePathAndPassesTheFile)
+{
+    struct Case { const char* path; const char* exec; };
+    const Case cases[] = {
+        {"/usr/bin/VL8A", R"(Exec="/usr/bin/VL8A" %f)"},
+        {"/opt/my apps/VL8A", R"(Exec="/opt/my apps/VL8A" %f)"},
+        {"/opt/a\"b$c`d/VL8A", R"(Exec="/opt/a\\"b\\$c\\`d/VL8A" %f)"},
+        {"/opt/100%/VL8A", R"(Exec="/opt/100%%/VL8A" %f)"},
+    };
+    for (const Case& c : cases) {
+        const QString text = DesktopEntryText(c.path);
+        EXPECT_TRUE(text.contains(QString(c.exec) + "\n")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Name=Veltrane 8.0\n"));
+        EXPECT_TRUE(text.contains("MimeType=text/html;\n"));
+        EXPECT_TRUE(text.contains("Name=Edit with Veltrane 8.0\n"));
+    }
+}
+
+TEST_F(MainWindowTest, FailedRegistrationIsRetriedNextStart)
+{
+    // The applications folder cannot be created: a file stands in its place.
+    QTemporaryDir data;
+    writeFile(data.path() + "/applications", "not a folder");
+    const QByteArray old = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    SaveSetting("Vx8", "Extras", "UseIE", "No");
+    SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
+    Start splash("", "/usr/bin/VL8A");
+    splash.Timer1_Timer();
+    EXPECT_EQ(GetSetting("Vx8", "Extras", "RegAdded", "False"), "False");
+    EXPECT_TRUE(splash.Timer2->isActive());
+    qputenv("XDG_DATA_HOME", old);
+}

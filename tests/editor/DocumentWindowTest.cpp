@@ -1,0 +1,69 @@
+#include "editor/Form16.h"
+#include "editor/Form26.h"
+#include "platform/RichTextBox.h"
+#include "platform/Settings.h"
+#include "support/MainWindowFixture.h"
+
+#include <QSlider>
+#include <QTimer>
+
+using namespace vb;
+using vbtest::MainWindowTest;
+
+namespace {
+class DocumentWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override { SaveSetting("Veltrane8", "Startup", "ShowStart", "no"); }
+};
+} // namespace
+
+TEST_F(DocumentWindowTest, SplitDirectionAndShareComeFromTheSettings)
+{
+    struct Case { const char* vertical; const char* percent; bool side; int position; };
+    const Case cases[] = {{"True", "50", true, 35}, {"False", "50", false, 35}, {"true", "33", false, 23},
+                          {"yes", "0", false, 0}, {"True", "100", true, 70}};
+    for (const Case& c : cases) {
+        SaveSetting("Veltrane8", "Settings", "VerticalMain", c.vertical);
+        SaveSetting("Veltrane8", "Settings", "EditPercent", c.percent);
+        Form16 f;
+        EXPECT_EQ(f.Vertical, c.side) << c.vertical;
+        EXPECT_EQ(f.Slider1->value(), c.position) << c.percent;
+        EXPECT_TRUE(f.Saver);
+        EXPECT_TRUE(f.Timer1->isActive());
+        EXPECT_EQ(f.Timer1->interval(), 400);
+    }
+}
+
+TEST_F(DocumentWindowTest, LayoutKeepsTheEditorShareAndTheCaret)
+{
+    SaveSetting("Veltrane8", "Settings", "VerticalMain", "True");
+    SaveSetting("Veltrane8", "Settings", "EditPercent", "50");
+    Form16 f;
+    f.resize(800, 500);
+    f.show();
+    f.Text1->setText("abcdef");
+    f.Text1->setSelStart(2);
+    f.Text1->setSelLength(3);
+    f.resize(1000, 600);
+    // The editor keeps about half of the splitter's length, and a selection becomes a caret.
+    const double share = double(f.Text1->width()) / f.Slider1->width();
+    EXPECT_NEAR(share, 0.5, 0.03);
+    EXPECT_EQ(f.Text1->SelStart(), 2);
+    EXPECT_EQ(f.Text1->SelLength(), 0);
+}
+
+TEST_F(DocumentWindowTest, TextChangeShowsTheSizeMarksUnsavedAndArmsThePreviewOnce)
+{
+    load(true);
+    auto* f = qobject_cast<Form16*>(main->ActiveForm());
+    ASSERT_NE(f, nullptr);
+    f->Timer2->stop();
+    f->Text1->setText("<B>x</B>\r\n");
+    EXPECT_EQ(main->panelText(2), "10 bytes");
+    EXPECT_FALSE(f->Saver);
+    EXPECT_TRUE(f->Timer2->isActive());
+    const int remaining = f->Timer2->remainingTime();
+    f->Text1->setText("");
+    EXPECT_EQ(main->panelText(2), "0 bytes");
+    EXPECT_LE(f->Timer2->remainingTime(), remaining); // not restarted
+}
