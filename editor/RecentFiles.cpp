@@ -1,12 +1,5 @@
 #include "editor/RecentFiles.h"
 
-#include "platform/Settings.h"
-
-namespace {
-const QString kApp = QStringLiteral("Vx8");
-const QString kSection = QStringLiteral("RecentFiles");
-}
-
 bool AddRecentPath(RecentFileEntries entries, const QString& path)
 {
     for (const QString& e : entries)
@@ -18,14 +11,3 @@ bool AddRecentPath(RecentFileEntries entries, const QString& path)
     return true;
 }
 
-void LoadRecentFiles(RecentFileEntries entries)
-{
-    for (int i = 0; i < kRecentFileCount; ++i)
-        entries[i] = vb::GetSetting(kApp, kSection, QString::number(i), QString());
-}
-
-void SaveRecentFiles(RecentFileEntries entries)
-{
-    for (int i = 0; i < kRecentFileCount; ++i)
-        vb::SaveSetting(kApp, kSection, QString::number(i), entries[i]);
-}

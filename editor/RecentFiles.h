@@ -11,6 +11,3 @@ using RecentFileEntries = std::span<QString, kRecentFileCount>;
 // out, and the path becomes entry 0.
 bool AddRecentPath(RecentFileEntries entries, const QString& path);
 
-// The list in the settings store: application Vx8, section RecentFiles, keys "0" to "3".
-void LoadRecentFiles(RecentFileEntries entries);
-void SaveRecentFiles(RecentFileEntries entries);

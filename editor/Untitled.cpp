@@ -12,7 +12,3 @@ QString UntitledCaption(int number)
     return QStringLiteral("New ") + QString::number(number);
 }
 
-bool IsUntitledCaption(const QString& caption)
-{
-    return caption.left(3) == QLatin1String("New");
-}

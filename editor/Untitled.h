@@ -12,5 +12,3 @@ std::optional<int> NextUntitledNumber(int current);
 // "New", a blank and the number.
 QString UntitledCaption(int number);
 
-// A caption starting with "New" (case-sensitive) marks a document that has no file yet.
-bool IsUntitledCaption(const QString& caption);

@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "editor/PageFetcher.h"
 #include "LocalHttpServer.h"
 

@@ -1,7 +1,6 @@
+#include "QtPrinters.h"
 #include "editor/RecentFiles.h"
 #include "editor/Untitled.h"
-#include "platform/Settings.h"
-#include "support/TestDoubles.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -36,27 +35,7 @@ TEST(RecentFiles, NewestFirstOldestDropsOutListedPathStaysPut)
     }
 }
 
-TEST(RecentFiles, SettingsRoundTripUnderVx8RecentFiles)
-{
-    vbtest::TempSettings temp;
-    QString loaded[kRecentFileCount] = {"x", "x", "x", "x"};
-    LoadRecentFiles(loaded);
-    EXPECT_EQ(listOf(loaded), QStringList({"", "", "", ""}));
-
-    vb::SaveSetting("Vx8", "RecentFiles", "0", "/site/Index.htm");
-    vb::SaveSetting("Vx8", "RecentFiles", "2", "/site/a b.html");
-    LoadRecentFiles(loaded);
-    EXPECT_EQ(listOf(loaded), QStringList({"/site/Index.htm", "", "/site/a b.html", ""}));
-
-    QString saved[kRecentFileCount] = {"/n.htm", "/site/Index.htm", "", "/site/a b.html"};
-    SaveRecentFiles(saved);
-    EXPECT_EQ(vb::GetSetting("Vx8", "RecentFiles", "0", "?"), "/n.htm");
-    EXPECT_EQ(vb::GetSetting("Vx8", "RecentFiles", "1", "?"), "/site/Index.htm");
-    EXPECT_EQ(vb::GetSetting("Vx8", "RecentFiles", "2", "?"), "");
-    EXPECT_EQ(vb::GetSetting("Vx8", "RecentFiles", "3", "?"), "/site/a b.html");
-}
-
-TEST(Untitled, NumbersRiseToTheLimitAndCaptionsMarkUntitled)
+TEST(Untitled, NumbersRiseToTheLimit)
 {
     EXPECT_EQ(NextUntitledNumber(0), 1);
     EXPECT_EQ(NextUntitledNumber(6), 7);
@@ -65,9 +44,4 @@ TEST(Untitled, NumbersRiseToTheLimitAndCaptionsMarkUntitled)
     EXPECT_EQ(UntitledCaption(7), "New 7");
     EXPECT_EQ(UntitledCaption(12345), "New 12345");
 
-    struct Case { const char* caption; bool untitled; };
-    const Case cases[] = {{"New 7", true}, {"New", true}, {"Newsletter.htm", true},
-                          {"new 7", false}, {"/home/u/New 7.htm", false}, {"", false}, {"Ne", false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(IsUntitledCaption(c.caption), c.untitled) << c.caption;
 }
