@@ -3,9 +3,20 @@
 //
 // Positions are 0-based and count each line end as the two characters CR LF, so Text(),
 // the selection and Find() agree. Internally the text is a QTextDocument whose blocks are
-// the lines; a position maps to (block, offset) in O(log n).
+// the lines: a position maps to (block, offset) in O(log n), since a line's CR LF position is
+// its document position plus its block number. A position that falls between the CR and the
+// LF of a line end means the end of that line.
+//
+// The control is a QPlainTextEdit: its document layout lays out only the lines that change
+// and those shown, which keeps colouring and typing cheap in documents of megabytes.
+// Character formats (colour, font, size, bold...) are kept and shown per character;
+// paragraph formats (centred, bullet) are kept and reported but drawn plain.
+#include "platform/RichContent.h"
+#include "platform/TextFile.h"
+
 #include <QColor>
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <optional>
 
 class QPainter;
@@ -16,25 +27,43 @@ namespace vb {
 // Options of Find(), added together.
 enum FindOptions { rtfWholeWord = 2, rtfMatchCase = 4, rtfNoHighlight = 8 };
 
-// How a file was read, so it can be written back the same way.
-struct TextEncoding {
-    enum Kind { Utf8, Utf8Bom, Windows1252 } kind = Utf8;
-    enum LineEnds { LF, CRLF, CR } lineEnds = LF;
+// Virtual-key codes of KeyDown. Letters and digits are their upper-case ASCII codes
+// ('A' = 65 .. 'Z' = 90, '0' = 48 .. '9' = 57).
+enum KeyCodes {
+    vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyShift = 16, vbKeyControl = 17,
+    vbKeyMenu = 18, vbKeyEscape = 27, vbKeySpace = 32, vbKeyPageUp = 33, vbKeyPageDown = 34,
+    vbKeyEnd = 35, vbKeyHome = 36, vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39,
+    vbKeyDown = 40, vbKeyInsert = 45, vbKeyDelete = 46, vbKeyA = 65, vbKeyZ = 90,
+    vbKey0 = 48, vbKey9 = 57, vbKeyF1 = 112, vbKeyF12 = 123
 };
+// Shift states of KeyDown/MouseDown/MouseMove, added together.
+enum ShiftState { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+// Mouse buttons of MouseDown/MouseMove.
+enum MouseButtons { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 
-class RichTextBox : public QTextEdit {
+// Qt key code (with its modifiers) to the virtual-key code of KeyDown; 0 when it has none.
+int VirtualKeyCode(int qtKey);
+
+class RichTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
+    ~RichTextBox() override;
 
-    // Whole text as plain text with CR LF line ends. Setting drops all formatting.
+    // Whole text as plain text with CR LF line ends. Setting drops all formatting; any line
+    // ends (CR LF, LF, CR) are accepted.
     QString Text() const;
     void setText(const QString& text);
     int Length() const; // length of Text()
 
-    // Whole content with colours and fonts, in our own string form.
+    // Whole content with colours and fonts, in our own string form (see RichContent.h).
+    // Setting a string that is not in that form sets it as plain text.
     QString TextRTF() const;
     void setTextRTF(const QString& rich);
+    // The same content as a value whose unchanged pieces are shared with the box and with
+    // earlier values: what undo histories should keep.
+    RichContent Content() const;
+    void setContent(const RichContent& content); // raises Change; caret to 0
 
     int SelStart() const;
     void setSelStart(int pos);   // collapses the selection to a caret
@@ -42,8 +71,11 @@ public:
     void setSelLength(int len);  // extends from SelStart
     QString SelText() const;     // CR LF line ends
     void setSelText(const QString& text); // caret ends after it; takes the first replaced char's format
+    void setSelection(int start, int length); // both at once
 
-    // Selection formatting. Getters give nullopt over mixed values.
+    // Selection formatting. Getters give nullopt over mixed values. With an empty selection,
+    // values set apply to the text typed next, and values read are those of the character
+    // before the caret (after it at the start of the text and right after a line end).
     std::optional<QColor> SelColor() const;
     void setSelColor(const QColor& c);
     std::optional<QString> SelFontName() const;
@@ -59,25 +91,32 @@ public:
     void setSelBold(bool on);
     void setSelItalic(bool on);
     void setSelUnderline(bool on);
+    void setSelStrikeThru(bool on);
 
     // Finds text from start (to end, or the end of the text when end < 0); selects the
-    // match and returns its position, or -1.
+    // match (unless rtfNoHighlight) and returns its position, or -1.
     int Find(const QString& text, int start = 0, int end = -1, int options = 0);
 
     // Moves the selection's start backwards over every character not in stopChars,
-    // keeping its end.
+    // keeping its end. A line end counts as its CR and LF.
     void SpanBackward(const QString& stopChars);
 
-    // Colours [start, start+length) in one edit block, without touching the selection.
+    // Colours [start, start+length) without touching the selection. Not a change of the text
+    // (no Change event).
     void ColorRange(int start, int length, const QColor& color);
 
-    // Suspends repainting while a long run of formatting changes is made (nestable).
+    // Suspends painting while a long run of selection and formatting changes is made
+    // (nestable). The changes are applied as one, and the view is brought up to date once
+    // at the end; the widget stays visible and keeps its layout.
     void BeginBulkUpdate();
     void EndBulkUpdate();
+    bool InBulkUpdate() const { return m_bulk > 0; }
 
-    // Files. A rich-text file is read as formatted text, anything else as plain text
-    // (UTF-8, with or without BOM; otherwise Windows-1252). SaveFile writes the plain text
-    // in the encoding and line-end style the last LoadFile found (new text: UTF-8, LF).
+    // Files. A rich-text file (starting with "{\rtf") is read as formatted text, anything else
+    // as plain text (UTF-8, with or without BOM; otherwise Windows-1252). SaveFile writes the
+    // plain text in the encoding and line-end style the last LoadFile found (new text: UTF-8,
+    // LF), replacing the file only once the whole text is written. On failure both return
+    // false and put the reason into *error.
     bool LoadFile(const QString& path, QString* error = nullptr);
     bool SaveFile(const QString& path, QString* error = nullptr);
     TextEncoding Encoding() const { return m_encoding; }
@@ -87,9 +126,11 @@ public:
     void setRightMargin(int twips);
     int RightMargin() const { return m_rightMargin; }
     void setBackColor(const QColor& c);
+    QColor BackColor() const;
 
-    // Renders characters from 'from' onto one page area; returns the first character
-    // that did not fit (Length() when all did).
+    // Renders characters from 'from' onto one page area (in the painter's coordinates);
+    // returns the first character that did not fit: Length() when all did, 'from' itself when
+    // not even one line fits.
     int PrintPage(QPainter& painter, const QRectF& area, int from);
 
     // Map between CR LF positions and the document's own positions.
@@ -100,21 +141,61 @@ signals:
     void Change();
     // Before the key takes effect; set keyCode to 0 to swallow it. shift: 1 shift, 2 ctrl, 4 alt.
     void KeyDown(int& keyCode, int shift);
-    // Before a character is typed; set keyAscii to 0 to swallow it, or change it.
+    // Before a character is typed (Enter 13, Backspace 8, Tab 9, Escape 27); set keyAscii to 0
+    // to swallow it, or to another code to type that character instead.
     void KeyPress(int& keyAscii);
-    void MouseDown(int button, int shift, int x, int y); // button: 1 left, 2 right, 4 middle
+    // button: 1 left, 2 right, 4 middle; x and y in twips from the control's top-left corner.
+    void MouseDown(int button, int shift, int x, int y);
     void MouseMove(int button, int shift, int x, int y);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    struct CachedPiece {
+        int length = 0;      // document characters
+        bool dirty = true;
+        RichPiece piece;
+    };
+    struct ApiScope;
+
+    QTextCursor cur() const;
+    void setCur(const QTextCursor& c);
+    void onContentsChange(int pos, int removed, int added);
+    void markPiecesDirty(int pos, int removed, int added);
+    void replaceDocRange(int from, int to, const QString& lfText, const QTextCharFormat& fmt);
+    void patchTextAfterUserEdit(int pos, int removed, int added);
+    void mergeSelFormat(const QTextCharFormat& f);
+    QTextCharFormat formatAt(int docPos) const;
+    int docLength() const; // characters of the document without its final paragraph end
+    int styleIdOf(int formatIndex, const QTextCharFormat& f) const;
+    RichPiece extract(int from, int to) const;
+    QList<int> paragraphRuns() const;
+    void applyRightMargin();
+    void typeCharacter(int code);
+    template <typename T, typename F> std::optional<T> selValue(F get) const;
+    template <typename F> std::optional<bool> blockValue(F get) const;
+
     TextEncoding m_encoding;
     int m_rightMargin = 0;
     int m_bulk = 0;
+    int m_apiDepth = 0;
+    QTextCursor m_bulkCursor;   // the selection while painting is suspended
+    QTextCursor m_editBlock;    // holds the document's edit block during a bulk update
+    QTextCursor m_fmtCursor;    // reused by ColorRange
+    mutable QString m_text;     // Text(), kept up to date edit by edit
+    mutable bool m_textValid = false;
+    mutable QList<CachedPiece> m_pieces;
+    mutable QList<CharStyle> m_styles;
+    mutable QHash<CharStyle, int> m_styleIds;
+    mutable QHash<int, int> m_formatStyle; // document format index -> style id
+    mutable int m_hintBlock = 0;           // last block found by toDocPos
 };
 
 } // namespace vb

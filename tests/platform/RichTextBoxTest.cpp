@@ -1,0 +1,380 @@
+#include "platform/RichTextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+namespace {
+
+// Counts Change events of a box.
+struct ChangeSpy {
+    int count = 0;
+    explicit ChangeSpy(RichTextBox& box) { QObject::connect(&box, &RichTextBox::Change, [this] { ++count; }); }
+};
+
+void sendKey(QWidget& w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(&w, &press);
+}
+
+} // namespace
+
+TEST(RichTextBox, LineEndsOfAnyKindBecomeCrLfAndNothingIsLost)
+{
+    struct Case { QString in, text; };
+    const Case cases[] = {
+        {"a\nb\nc", "a\r\nb\r\nc"},
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a\rb\r\r", "a\r\nb\r\n\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        {"x\r\n\ny\r", "x\r\n\r\ny\r\n"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        RichTextBox box;
+        box.setText(c.in);
+        EXPECT_EQ(box.Text(), c.text) << c.in.toStdString();
+        EXPECT_EQ(box.Length(), c.text.size());
+        // Selecting everything by position gives back the same text.
+        box.setSelStart(0);
+        box.setSelLength(box.Length());
+        EXPECT_EQ(box.SelText(), c.text);
+    }
+}
+
+TEST(RichTextBox, PositionsCountCrLfAsTwoInTextSelectionAndFind)
+{
+    RichTextBox box;
+    box.setText("ab\r\n\r\ncd<x>\r\nlast");
+    const QString t = box.Text();
+    struct Case { QString what; int pos; };
+    const Case cases[] = {{"ab", 0}, {"cd", 6}, {"<x>", 8}, {"last", 13}, {"\r\n\r\n", 2}, {"d<", 7}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(t.indexOf(c.what), c.pos);
+        EXPECT_EQ(box.Find(c.what, 0), c.pos) << c.what.toStdString();
+        EXPECT_EQ(box.SelStart(), c.pos);
+        EXPECT_EQ(box.SelLength(), c.what.size());
+        EXPECT_EQ(box.SelText(), c.what);
+        // And back through the document's own positions.
+        EXPECT_EQ(box.fromDocPos(box.toDocPos(c.pos)), c.pos);
+    }
+    // Typing at a position lands where Text() says it is.
+    box.setSelStart(8);
+    box.setSelText("Z");
+    EXPECT_EQ(box.Text(), "ab\r\n\r\ncdZ<x>\r\nlast");
+    EXPECT_EQ(box.SelStart(), 9);
+}
+
+TEST(RichTextBox, APositionBetweenCrAndLfMeansTheEndOfTheLine)
+{
+    RichTextBox box;
+    box.setText("abc\r\ndef");
+    // 4 lies between CR (3) and LF (4..5): it is the end of "abc".
+    box.setSelStart(4);
+    EXPECT_EQ(box.SelStart(), 3);
+    box.setSelText("X");
+    EXPECT_EQ(box.Text(), "abcX\r\ndef");
+    // A selection ending between them stops at the end of the line.
+    box.setSelStart(0);
+    box.setSelLength(5);
+    EXPECT_EQ(box.SelText(), "abcX");
+    EXPECT_EQ(box.SelLength(), 4);
+    // Past the end clamps to the end.
+    box.setSelStart(100);
+    EXPECT_EQ(box.SelStart(), box.Length());
+}
+
+TEST(RichTextBox, FindOptionsStartAndEnd)
+{
+    RichTextBox box;
+    box.setText("Table table\r\nTABLEs tab_le table");
+    struct Case { QString what; int start, end, options, expected; };
+    const Case cases[] = {
+        {"table", 0, -1, 0, 0},                    // ignores case without match case
+        {"table", 0, -1, rtfMatchCase, 6},
+        {"TABLE", 1, -1, rtfMatchCase, 13},
+        {"table", 13, -1, rtfWholeWord, 27},       // "TABLEs" is not a whole word
+        {"tab", 0, -1, rtfWholeWord, -1},          // "tab_le": underscore joins the word
+        {"table", 7, 18, 0, 13},                   // match within [start, end)
+        {"table", 14, 26, 0, -1},                  // next match would end past 'end'
+        {"table", 27, 32, rtfWholeWord | rtfMatchCase, 27},
+        {"\r\nTAB", 0, -1, rtfMatchCase, 11},
+        {"", 0, -1, 0, -1},
+    };
+    for (const Case& c : cases) {
+        box.setSelStart(3);
+        EXPECT_EQ(box.Find(c.what, c.start, c.end, c.options), c.expected) << c.what.toStdString() << " " << c.start;
+        if (c.expected >= 0) {
+            EXPECT_EQ(box.SelStart(), c.expected);
+            EXPECT_EQ(box.SelLength(), c.what.size());
+        } else {
+            EXPECT_EQ(box.SelStart(), 3); // a failed find leaves the selection alone
+        }
+    }
+}
+
+TEST(RichTextBox, SpanBackwardExtendsToTheStopCharacter)
+{
+    struct Case { QString text; int caret; QString stop; int start, length; };
+    const Case cases[] = {
+        {"ab <b>x", 5, "<", 4, 1},           // after "<b" : selects "b"
+        {"<a>\r\n<tag\r\nattr", 15, "<", 6, 9}, // line ends are crossed when not stop characters
+        {"no tag here", 6, "<", 0, 6},       // no stop before: back to the start
+        {"line1\r\nline2", 10, "\n", 7, 3},  // LF stops
+        {"a<", 2, "<", 2, 0},                // directly after the stop character
+    };
+    for (const Case& c : cases) {
+        RichTextBox box;
+        box.setText(c.text);
+        box.setSelStart(c.caret);
+        box.SpanBackward(c.stop);
+        EXPECT_EQ(box.SelStart(), c.start) << c.text.toStdString();
+        EXPECT_EQ(box.SelLength(), c.length) << c.text.toStdString();
+    }
+    // The end of an existing selection is kept.
+    RichTextBox box;
+    box.setText("x <abc def");
+    box.setSelStart(5);
+    box.setSelLength(3);
+    box.SpanBackward("<");
+    EXPECT_EQ(box.SelStart(), 3);
+    EXPECT_EQ(box.SelText(), "abc d");
+}
+
+TEST(RichTextBox, SelTextReplacesTakesFirstReplacedFormatAndMovesCaret)
+{
+    RichTextBox box;
+    box.setText("red blue");
+    box.ColorRange(0, 3, Qt::red);
+    box.ColorRange(4, 4, Qt::blue);
+    box.setSelStart(2);
+    box.setSelLength(4); // "d bl": first replaced character is red
+    box.setSelText("X\nY");
+    EXPECT_EQ(box.Text(), "reX\r\nYue");
+    EXPECT_EQ(box.SelStart(), 6);
+    EXPECT_EQ(box.SelLength(), 0);
+    box.setSelStart(2);
+    box.setSelLength(4);
+    EXPECT_EQ(box.SelText(), "X\r\nY");
+    ASSERT_TRUE(box.SelColor().has_value());
+    EXPECT_EQ(*box.SelColor(), QColor(Qt::red));
+}
+
+TEST(RichTextBox, EmptySelectionFormatsReadNeighbourAndApplyToTypedText)
+{
+    RichTextBox box;
+    box.setText("ab\r\ncd");
+    box.ColorRange(0, 1, Qt::red);   // a
+    box.ColorRange(1, 1, Qt::green); // b
+    box.ColorRange(4, 1, Qt::blue);  // c
+    struct Case { int caret; QColor expected; };
+    const Case cases[] = {
+        {0, Qt::red},    // start of text: the character after
+        {1, Qt::red},    // the character before
+        {2, Qt::green},  // end of line: the character before
+        {4, Qt::blue},   // right after a line end: the character after
+    };
+    for (const Case& c : cases) {
+        box.setSelStart(c.caret);
+        ASSERT_TRUE(box.SelColor().has_value());
+        EXPECT_EQ(*box.SelColor(), c.expected) << c.caret;
+    }
+    // A selection over two colours has none.
+    box.setSelStart(0);
+    box.setSelLength(2);
+    EXPECT_FALSE(box.SelColor().has_value());
+    // Set with a caret: applies to what is typed next, not to the neighbours.
+    box.setSelStart(1);
+    box.setSelColor(Qt::magenta);
+    EXPECT_EQ(*box.SelColor(), QColor(Qt::magenta));
+    box.setFocus();
+    sendKey(box, Qt::Key_Q, "q");
+    EXPECT_EQ(box.Text(), "aqb\r\ncd");
+    box.setSelStart(1);
+    box.setSelLength(1);
+    EXPECT_EQ(*box.SelColor(), QColor(Qt::magenta));
+    box.setSelStart(0);
+    box.setSelLength(1);
+    EXPECT_EQ(*box.SelColor(), QColor(Qt::red));
+}
+
+TEST(RichTextBox, RichContentRestoresTextColoursAndFonts)
+{
+    RichTextBox box;
+    box.setText("<b>bold</b>\r\nplain line\r\n\r\nend");
+    box.ColorRange(0, 3, QColor(0x12, 0x34, 0x56));
+    box.setSelection(3, 4);
+    box.setSelBold(true);
+    box.setSelFontName("Courier New");
+    box.setSelFontSize(14.5);
+    box.setSelection(13, 5);
+    box.setSelItalic(true);
+    box.setSelUnderline(true);
+    box.setSelStrikeThru(true);
+    box.setSelColor(QColor(255, 0, 0));
+    const QString rich = box.TextRTF();
+
+    RichTextBox other;
+    other.setText("something else");
+    other.setTextRTF(rich);
+    EXPECT_EQ(other.Text(), box.Text());
+    EXPECT_EQ(other.TextRTF(), rich);
+    struct Probe { int start, len; };
+    const Probe probes[] = {{0, 3}, {3, 4}, {7, 4}, {13, 5}, {18, 5}, {23, 4}, {27, 3}};
+    for (const Probe& p : probes) {
+        box.setSelection(p.start, p.len);
+        other.setSelection(p.start, p.len);
+        EXPECT_EQ(other.SelColor(), box.SelColor()) << p.start;
+        EXPECT_EQ(other.SelFontName(), box.SelFontName()) << p.start;
+        EXPECT_EQ(other.SelFontSize(), box.SelFontSize()) << p.start;
+        EXPECT_EQ(other.SelBold(), box.SelBold()) << p.start;
+        EXPECT_EQ(other.SelItalic(), box.SelItalic()) << p.start;
+        EXPECT_EQ(other.SelUnderline(), box.SelUnderline()) << p.start;
+        EXPECT_EQ(other.SelStrikeThru(), box.SelStrikeThru()) << p.start;
+    }
+    box.setSelection(3, 4);
+    EXPECT_EQ(*box.SelFontName(), "Courier New");
+    EXPECT_EQ(*box.SelFontSize(), 14.5);
+    EXPECT_TRUE(*box.SelBold());
+    box.setSelection(0, 3);
+    EXPECT_EQ(*box.SelColor(), QColor(0x12, 0x34, 0x56));
+    // A string not in our form is taken as plain text.
+    other.setTextRTF("just text\n");
+    EXPECT_EQ(other.Text(), "just text\r\n");
+}
+
+TEST(RichTextBox, ContentSnapshotsShareUnchangedPiecesAndRestoreExactly)
+{
+    QString page;
+    for (int i = 0; page.size() < 200000; ++i)
+        page += QString("<tr><td>row %1</td></tr>\r\n").arg(i);
+    RichTextBox box;
+    box.setText(page);
+    box.ColorRange(0, 4, Qt::blue);
+    const RichContent before = box.Content();
+    box.setSelection(100000, 0);
+    box.setSelText("<!-- inserted -->");
+    box.ColorRange(100000, 17, Qt::darkGreen);
+    const RichContent after = box.Content();
+    ASSERT_GT(before.pieces.size(), 4);
+    ASSERT_EQ(after.pieces.size(), before.pieces.size());
+    int shared = 0;
+    for (qsizetype i = 0; i < after.pieces.size(); ++i)
+        shared += after.pieces[i].text.constData() == before.pieces[i].text.constData();
+    EXPECT_EQ(shared, after.pieces.size() - 1); // only the edited piece was read again
+    const QString afterString = box.TextRTF();
+    box.setContent(before);
+    EXPECT_EQ(box.Text(), page);
+    box.setContent(after);
+    EXPECT_EQ(box.TextRTF(), afterString);
+    EXPECT_EQ(box.Text().mid(100000, 17), "<!-- inserted -->");
+}
+
+TEST(RichTextBox, ChangeIsRaisedForTextChangesButNotForFormatting)
+{
+    RichTextBox box;
+    ChangeSpy spy(box);
+    struct Step { const char* name; std::function<void()> act; bool changes; };
+    const QString rich = [] {
+        RichTextBox other;
+        other.setText("rich");
+        return other.TextRTF();
+    }();
+    const Step steps[] = {
+        {"setText", [&] { box.setText("hello <b>x</b>"); }, true},
+        {"ColorRange", [&] { box.ColorRange(6, 3, Qt::red); }, false},
+        {"setSelColor", [&] { box.setSelection(0, 5); box.setSelColor(Qt::blue); }, false},
+        {"setSelBold", [&] { box.setSelBold(true); }, false},
+        {"bulk colouring", [&] { box.BeginBulkUpdate(); box.ColorRange(0, 3, Qt::green); box.EndBulkUpdate(); }, false},
+        {"Find/SelStart", [&] { box.Find("x"); box.setSelStart(2); }, false},
+        {"setSelText", [&] { box.setSelText("Y"); }, true},
+        {"setTextRTF", [&] { box.setTextRTF(rich); }, true},
+        {"typed key", [&] { box.setSelStart(1); sendKey(box, Qt::Key_Z, "z"); }, true},
+        {"backspace", [&] { sendKey(box, Qt::Key_Backspace); }, true},
+    };
+    for (const Step& s : steps) {
+        spy.count = 0;
+        s.act();
+        EXPECT_EQ(spy.count > 0, s.changes) << s.name;
+    }
+    EXPECT_EQ(box.Text(), "rich");
+    // The handler sees the new text already.
+    QString seen;
+    QObject::connect(&box, &RichTextBox::Change, [&] { seen = box.Text(); });
+    box.setSelStart(4);
+    sendKey(box, Qt::Key_Return, "\r");
+    EXPECT_EQ(seen, "rich\r\n");
+}
+
+TEST(RichTextBox, KeyEventsComeFirstAndCanSwallowOrReplaceKeys)
+{
+    RichTextBox box;
+    box.setText("ab");
+    box.setSelStart(2);
+    QList<std::pair<int, int>> downs;
+    QList<int> presses;
+    int swallowDown = -1, swallowPress = -1, replacePress = -1, replaceWith = 0;
+    QObject::connect(&box, &RichTextBox::KeyDown, [&](int& code, int shift) {
+        downs.append({code, shift});
+        EXPECT_EQ(box.Text().size() >= 2, true);
+        if (code == swallowDown)
+            code = 0;
+    });
+    QObject::connect(&box, &RichTextBox::KeyPress, [&](int& ascii) {
+        presses.append(ascii);
+        if (ascii == swallowPress)
+            ascii = 0;
+        else if (ascii == replacePress)
+            ascii = replaceWith;
+    });
+    struct Case { int key; QString text; Qt::KeyboardModifiers mods; int down, shift, press; QString after; };
+    swallowDown = vbKeyDelete;
+    swallowPress = '#';
+    replacePress = 'q';
+    replaceWith = 'Q';
+    const Case cases[] = {
+        {Qt::Key_C, "c", Qt::NoModifier, 'C', 0, 'c', "abc"},
+        {Qt::Key_C, "C", Qt::ShiftModifier, 'C', 1, 'C', "abcC"},
+        {Qt::Key_Greater, ">", Qt::ShiftModifier, '>', 1, '>', "abcC>"},
+        {Qt::Key_NumberSign, "#", Qt::ShiftModifier, '#', 1, '#', "abcC>"},       // swallowed press
+        {Qt::Key_Q, "q", Qt::NoModifier, 'Q', 0, 'q', "abcC>Q"},                  // replaced press
+        {Qt::Key_Return, "\r", Qt::NoModifier, vbKeyReturn, 0, 13, "abcC>Q\r\n"},
+        {Qt::Key_Backspace, "\b", Qt::NoModifier, vbKeyBack, 0, 8, "abcC>Q"},
+        {Qt::Key_Left, "", Qt::NoModifier, vbKeyLeft, 0, 0, "abcC>Q"},
+        {Qt::Key_Delete, "", Qt::NoModifier, vbKeyDelete, 0, 0, "abcC>Q"},         // swallowed down
+        {Qt::Key_F5, "", Qt::ControlModifier, vbKeyF1 + 4, 2, 0, "abcC>Q"},
+    };
+    for (const Case& c : cases) {
+        downs.clear();
+        presses.clear();
+        sendKey(box, c.key, c.text, c.mods);
+        ASSERT_EQ(downs.size(), 1);
+        EXPECT_EQ(downs[0].first, c.down) << c.text.toStdString();
+        EXPECT_EQ(downs[0].second, c.shift);
+        EXPECT_EQ(presses.size(), c.press ? 1 : 0);
+        if (c.press && !presses.isEmpty())
+            EXPECT_EQ(presses[0], c.press);
+        EXPECT_EQ(box.Text(), c.after) << c.text.toStdString();
+    }
+}
+
+TEST(RichTextBox, PasteInsertsPlainTextWithOurLineEnds)
+{
+    RichTextBox box;
+    box.setText("ab");
+    box.setSelStart(1);
+    auto* mime = new QMimeData; // the clipboard takes it
+    mime->setHtml("<b>bold</b>");
+    mime->setText("x\ny\rz");
+    QApplication::clipboard()->setMimeData(mime);
+    box.paste();
+    QApplication::clipboard()->clear();
+    EXPECT_EQ(box.Text(), "ax\r\ny\r\nzb");
+    box.setSelection(1, 1);
+    EXPECT_FALSE(*box.SelBold());
+}

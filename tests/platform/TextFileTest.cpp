@@ -1,0 +1,184 @@
+#include "platform/RichTextBox.h"
+#include "platform/RtfReader.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(TextFile, FilesRoundTripByteForByteThroughTheEditor)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        TextEncoding::Kind kind;
+        TextEncoding::LineEnds ends;
+        QString text; // as the editor shows it
+    };
+    const Case cases[] = {
+        {"utf8 lf", "caf\xC3\xA9 <b>\xE2\x82\xAC</b>\nline 2\n", TextEncoding::Utf8, TextEncoding::LF,
+         QString::fromUtf8("caf\xC3\xA9 <b>\xE2\x82\xAC</b>\r\nline 2\r\n")},
+        {"utf8 bom crlf", "\xEF\xBB\xBFone\r\ntwo", TextEncoding::Utf8Bom, TextEncoding::CRLF, "one\r\ntwo"},
+        {"1252 crlf", "na\xEFve \x80 \x93quoted\x94\r\n\x81\x9D\xFF", TextEncoding::Windows1252, TextEncoding::CRLF,
+         QString::fromUtf16(u"na\u00EFve \u20AC \u201Cquoted\u201D\r\n\u0081\u009D\u00FF")},
+        {"cr only", "a\rb\r", TextEncoding::Utf8, TextEncoding::CR, "a\r\nb\r\n"},
+        {"no line end", "x", TextEncoding::Utf8, TextEncoding::LF, "x"},
+        {"empty", "", TextEncoding::Utf8, TextEncoding::LF, ""},
+        {"invalid utf8 bom", "\xEF\xBB\xBF\xC3(", TextEncoding::Windows1252, TextEncoding::LF,
+         QString::fromUtf16(u"\u00EF\u00BB\u00BF\u00C3(")},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString in = dir.filePath("in.txt"), out = dir.filePath("out.txt");
+        writeAll(in, c.bytes);
+        RichTextBox box;
+        QString error;
+        ASSERT_TRUE(box.LoadFile(in, &error)) << error.toStdString();
+        EXPECT_EQ(box.Text(), c.text) << c.name;
+        EXPECT_EQ(box.Encoding().kind, c.kind) << c.name;
+        EXPECT_EQ(box.Encoding().lineEnds, c.ends) << c.name;
+        ASSERT_TRUE(box.SaveFile(out, &error)) << error.toStdString();
+        EXPECT_EQ(readAll(out), c.bytes) << c.name;
+    }
+}
+
+TEST(TextFile, NewTextIsUtf8WithLfAndUnencodableTextIsNotLost)
+{
+    QTemporaryDir dir;
+    RichTextBox box;
+    box.setText("new\r\n\u20AC \u4E2D");
+    ASSERT_TRUE(box.SaveFile(dir.filePath("new.htm")));
+    EXPECT_EQ(readAll(dir.filePath("new.htm")), QByteArray("new\n\xE2\x82\xAC \xE4\xB8\xAD"));
+
+    // A Windows-1252 file that now holds a character 1252 cannot carry is written as UTF-8.
+    writeAll(dir.filePath("old.txt"), "caf\xE9\r\n");
+    ASSERT_TRUE(box.LoadFile(dir.filePath("old.txt")));
+    box.setSelStart(box.Length());
+    box.setSelText(QString::fromUtf16(u"\u4E2D"));
+    ASSERT_TRUE(box.SaveFile(dir.filePath("old.txt")));
+    EXPECT_EQ(readAll(dir.filePath("old.txt")), QByteArray("caf\xC3\xA9\r\n\xE4\xB8\xAD"));
+    EXPECT_EQ(box.Encoding().kind, TextEncoding::Utf8);
+    EXPECT_EQ(box.Encoding().lineEnds, TextEncoding::CRLF);
+}
+
+TEST(TextFile, FailuresAreReportedAndKeepTheOldFile)
+{
+    QTemporaryDir dir;
+    RichTextBox box;
+    box.setText("kept");
+    QString error;
+    EXPECT_FALSE(box.LoadFile(dir.filePath("missing.htm"), &error));
+    EXPECT_TRUE(error.contains("missing.htm")) << error.toStdString();
+    EXPECT_EQ(box.Text(), "kept");
+
+    // Saving into a folder that cannot be written fails and leaves the file as it was.
+    const QString sub = dir.filePath("ro");
+    ASSERT_TRUE(QDir().mkdir(sub));
+    writeAll(sub + "/page.htm", "old contents");
+    QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
+    error.clear();
+    const bool saved = box.SaveFile(sub + "/page.htm", &error);
+    QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!saved) {
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(readAll(sub + "/page.htm"), "old contents");
+    } else {
+        // Running as a user that ignores permissions: the write must then be complete.
+        EXPECT_EQ(readAll(sub + "/page.htm"), "kept");
+    }
+    EXPECT_FALSE(box.SaveFile(dir.filePath("no/such/folder/x.htm"), &error));
+    EXPECT_TRUE(error.contains("x.htm")) << error.toStdString();
+}
+
+TEST(RtfReader, ReadsFontsColoursStylesParagraphsAndEscapes)
+{
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman Times New Roman;}"
+        "{\\f2\\fnil\\fcharset2 Symbol;}}\r\n"
+        "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}\r\n"
+        "{\\*\\generator Some Writer 1.0;}{\\info{\\title Not text}}\r\n"
+        "\\viewkind4\\uc1\\pard\\qc\\f1\\fs32 Title\\par\r\n"
+        "\\pard\\f0\\fs20 Plain \\b bold\\b0  \\i it\\i0  \\ul under\\ulnone  \\strike gone\\strike0  "
+        "\\cf1 red \\cf2 navy\\cf0 .\\par\r\n"
+        "{\\pntext\\f2\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf2{\\pntxtb\\'b7}}\\fi-360\\li720 Item \\'e9\\'80 \\u8364?x \\{\\}\\\\\\par\r\n"
+        "\\pard{\\pict\\wmetafile8 0102030405}End\\par\r\n"
+        "}";
+    RichTextBox box;
+    box.setContent(ReadRtf(rtf));
+    EXPECT_EQ(box.Text(), QString::fromUtf16(u"Title\r\nPlain bold it under gone red navy.\r\n"
+                                             u"Item \u00E9\u20AC \u20ACx {}\\\r\nEnd\r\n"));
+    struct Probe {
+        const char* what;
+        QString family;
+        double size;
+        bool bold, italic, underline, strike;
+        QColor color;
+    };
+    const Probe probes[] = {
+        {"Title", "Times New Roman", 16, false, false, false, false, Qt::black},
+        {"Plain", "Arial", 10, false, false, false, false, Qt::black},
+        {"bold", "Arial", 10, true, false, false, false, Qt::black},
+        {"it", "Arial", 10, false, true, false, false, Qt::black},
+        {"under", "Arial", 10, false, false, true, false, Qt::black},
+        {"gone", "Arial", 10, false, false, false, true, Qt::black},
+        {"red", "Arial", 10, false, false, false, false, QColor(255, 0, 0)},
+        {"navy", "Arial", 10, false, false, false, false, QColor(0, 0, 128)},
+        {"Item", "Arial", 10, false, false, false, false, Qt::black},
+    };
+    for (const Probe& p : probes) {
+        ASSERT_GE(box.Find(p.what, 0, -1, rtfMatchCase | rtfWholeWord), 0) << p.what;
+        EXPECT_EQ(box.SelFontName(), std::optional<QString>(p.family)) << p.what;
+        EXPECT_EQ(box.SelFontSize(), std::optional<double>(p.size)) << p.what;
+        EXPECT_EQ(box.SelBold(), std::optional<bool>(p.bold)) << p.what;
+        EXPECT_EQ(box.SelItalic(), std::optional<bool>(p.italic)) << p.what;
+        EXPECT_EQ(box.SelUnderline(), std::optional<bool>(p.underline)) << p.what;
+        EXPECT_EQ(box.SelStrikeThru(), std::optional<bool>(p.strike)) << p.what;
+        EXPECT_EQ(box.SelColor(), std::optional<QColor>(p.color)) << p.what;
+    }
+    struct Para { const char* what; bool centred, bullet; };
+    for (const Para& p : {Para{"Title", true, false}, Para{"Plain", false, false}, Para{"Item", false, true},
+                          Para{"End", false, false}}) {
+        box.Find(p.what, 0, -1, rtfMatchCase);
+        EXPECT_EQ(box.SelCentered(), std::optional<bool>(p.centred)) << p.what;
+        EXPECT_EQ(box.SelBullet(), std::optional<bool>(p.bullet)) << p.what;
+    }
+    // Paragraph formats survive the rich-content round trip too.
+    RichTextBox copy;
+    copy.setTextRTF(box.TextRTF());
+    copy.Find("Title");
+    EXPECT_EQ(copy.SelCentered(), std::optional<bool>(true));
+    copy.Find("Item");
+    EXPECT_EQ(copy.SelBullet(), std::optional<bool>(true));
+
+    // Loading from a file picks the reader by the file's start; saving writes plain text.
+    QTemporaryDir dir;
+    QFile f(dir.filePath("doc.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(rtf);
+    f.close();
+    RichTextBox loaded;
+    ASSERT_TRUE(loaded.LoadFile(dir.filePath("doc.rtf")));
+    EXPECT_EQ(loaded.Text(), box.Text());
+    ASSERT_TRUE(loaded.SaveFile(dir.filePath("doc.txt")));
+    EXPECT_EQ(readAll(dir.filePath("doc.txt")), box.Text().replace("\r\n", "\n").toUtf8());
+}
