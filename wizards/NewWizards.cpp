@@ -9,28 +9,58 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
+#include <QPixmap>
+#include <QPolygonF>
+#include <cstring>
 #include <QVBoxLayout>
 
 namespace {
 struct Choice {
     const char* caption;
-    QStyle::StandardPixmap icon;
+    const char* mark; // drawn on the page icon
+    QColor colour;
     int row, column;
 };
 
 // In designer order: Label1/Picture2 .. Label9/Picture10.
 const Choice kChoices[9] = {
-    {"Blank Document", QStyle::SP_FileIcon, 0, 0},
-    {"Quickstart Wizard", QStyle::SP_MediaSeekForward, 0, 2},
-    {"Resume Wizard", QStyle::SP_FileDialogContentsView, 1, 0},
-    {"Frame Builder", QStyle::SP_TitleBarNormalButton, 0, 3},
-    {"Slide Show Wizard", QStyle::SP_MediaPlay, 1, 1},
-    {"Structural Tags", QStyle::SP_FileDialogDetailedView, 0, 1},
-    {"Table of Contents", QStyle::SP_FileDialogListView, 0, 4},
-    {"HTML Application", QStyle::SP_ComputerIcon, 1, 2},
-    {"External Style Sheet", QStyle::SP_DesktopIcon, 1, 3},
+    {"Blank Document", "", QColor(128, 128, 128), 0, 0},
+    {"Quickstart Wizard", "Q", QColor(0, 128, 0), 0, 2},
+    {"Resume Wizard", "R", QColor(128, 0, 128), 1, 0},
+    {"Frame Builder", "F", QColor(192, 0, 0), 0, 3},
+    {"Slide Show Wizard", "S", QColor(0, 128, 128), 1, 1},
+    {"Structural Tags", "<>", QColor(0, 0, 160), 0, 1},
+    {"Table of Contents", "TOC", QColor(160, 96, 0), 0, 4},
+    {"HTML Application", "HTA", QColor(0, 96, 160), 1, 2},
+    {"External Style Sheet", "CSS", QColor(96, 96, 0), 1, 3},
 };
+
+// A 32 by 32 page with a folded corner and the choice's mark.
+QPixmap pageIcon(const Choice& c)
+{
+    QPixmap pix(32, 32);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF page({QPointF(5.5, 1.5), QPointF(21.5, 1.5), QPointF(27.5, 7.5),
+                          QPointF(27.5, 30.5), QPointF(5.5, 30.5)});
+    p.setPen(QPen(QColor(64, 64, 64), 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(page);
+    p.drawPolyline(QPolygonF({QPointF(21.5, 1.5), QPointF(21.5, 7.5), QPointF(27.5, 7.5)}));
+    p.setPen(QPen(QColor(200, 200, 200), 1));
+    for (int y = 11; y <= 27; y += 4)
+        p.drawLine(QPointF(9, y + 0.5), QPointF(24, y + 0.5));
+    if (*c.mark) {
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(std::strlen(c.mark) > 2 ? 8 : 12);
+        p.setFont(f);
+        p.setPen(c.colour);
+        p.drawText(QRectF(5, 9, 23, 20), Qt::AlignCenter, QString::fromLatin1(c.mark));
+    }
+    return pix;
+}
 } // namespace
 
 NewWizards::NewWizards(QWidget* parent)
@@ -53,7 +83,7 @@ NewWizards::NewWizards(QWidget* parent)
         const Choice& c = kChoices[i];
         QLabel* icon = new QLabel(Picture1);
         icon->setObjectName(QStringLiteral("Picture%1").arg(i + 2));
-        icon->setPixmap(style()->standardIcon(c.icon).pixmap(32, 32));
+        icon->setPixmap(pageIcon(c));
         icon->setFixedSize(33, 33);
         icon->setAlignment(Qt::AlignCenter);
         icon->setCursor(Qt::PointingHandCursor);
