@@ -320,6 +320,10 @@ void RegisterFileCommands(MDIform1& w)
     w.onCommand("mnuPrintItem", [&w] { w.mnuPrintItem_Click(); });
     w.onCommand("mnuClose", [&w] { w.mnuClose_Click(); });
     w.onCommand("mnuCloseAll", [&w] { w.mnuCloseAll_Click(); });
+    // The website panel's document buttons; 5 (browser preview) and 7 (organizer) are
+    // wired by their own windows.
+    for (int i : {0, 1, 2, 3, 4, 6, 8})
+        w.onCommand(QStringLiteral("Command44(%1)").arg(i), [&w, i] { w.Command44_Click(i); });
     w.onCommand("mnuFindItem", [&w] { w.mnuFindItem_Click(); });
     w.onCommand("mnuReplaceItem", [&w] { w.mnuReplaceItem_Click(); });
 }

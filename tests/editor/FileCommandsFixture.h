@@ -8,6 +8,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 #include "support/MainWindowFixture.h"
+#include "support/OpenDocuments.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -44,28 +45,16 @@ protected:
 
     DocumentWindow* active() const { return main->ActiveForm(); }
 
-    QStringList openCaptions() const
-    {
-        QStringList captions;
-        for (DocumentWindow* d : main->documentWindows())
-            if (!d->IsClosed())
-                captions << d->Caption();
-        return captions;
-    }
+    QStringList openCaptions() const { return vbtest::OpenCaptions(*main); }
 
     QStringList recent() const
     {
         return QStringList(std::begin(main->RecentFiles), std::end(main->RecentFiles));
     }
 
-    // A further untitled document holding text, counted as the commands count it.
     DocumentWindow* openChanged(const QString& caption, const QString& text)
     {
-        DocumentWindow* d = main->NewDocumentWindow();
-        d->setCaption(caption);
-        main->setOpenDocumentCount(main->OpenDocumentCount() + 1);
-        d->Text1->setText(text);
-        return d;
+        return vbtest::OpenChanged(*main, caption, text);
     }
 
     // Runs the event loop until the running page fetch has ended; false if it never did.

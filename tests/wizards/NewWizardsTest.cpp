@@ -5,6 +5,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 #include "support/MainWindowFixture.h"
+#include "support/OpenDocuments.h"
 #include "wizards/NewWizards.h"
 #include "wizards/Skeletons.h"
 
@@ -35,14 +36,7 @@ protected:
         dialogs.onModal = nullptr;
     }
 
-    QStringList captions() const
-    {
-        QStringList c;
-        for (DocumentWindow* d : main->documentWindows())
-            if (!d->IsClosed())
-                c << d->Caption();
-        return c;
-    }
+    QStringList captions() const { return vbtest::OpenCaptions(*main); }
 };
 
 void click(QWidget* w)
