@@ -26,21 +26,68 @@ int FindNextHit(vb::RichTextBox& editor, const QString& what, int lastHit, int o
     return hit;
 }
 
+namespace {
+// Letters, digits and "_" make up words, as in the editor's own whole-word search.
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+} // namespace
+
+std::vector<int> ReplaceAllPositions(const QString& text, const QString& what,
+                                     const QString& replacement, int options)
+{
+    std::vector<int> hits;
+    if (what.isEmpty())
+        return hits;
+    const Qt::CaseSensitivity cs = (options & vb::rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const bool wholeWords = options & vb::rtfWholeWord;
+    // The text as replaced so far ends, just before 'from', in this character.
+    bool hasPrevious = false;
+    QChar previous;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype i = from;
+        for (;;) {
+            i = text.indexOf(what, i, cs);
+            if (i < 0 || !wholeWords)
+                break;
+            const bool before = i > from ? isWordChar(text.at(i - 1)) : hasPrevious && isWordChar(previous);
+            const bool after = i + what.size() < text.size() && isWordChar(text.at(i + what.size()));
+            if (!before && !after)
+                break;
+            ++i;
+        }
+        if (i < 0)
+            break;
+        hits.push_back(int(i));
+        if (!replacement.isEmpty()) {
+            hasPrevious = true;
+            previous = replacement.back();
+        } else if (i > from) {
+            hasPrevious = true;
+            previous = text.at(i - 1);
+        }
+        from = i + what.size();
+    }
+    return hits;
+}
+
 int ReplaceAllHits(vb::RichTextBox& editor, const QString& what, const QString& replacement,
                    int options)
 {
-    if (what.isEmpty())
+    const std::vector<int> hits = ReplaceAllPositions(editor.Text(), what, replacement, options);
+    if (hits.empty())
         return 0;
-    int count = 0;
-    int from = 0;
-    while (from < editor.Length()) {
-        const int hit = editor.Find(what, from, -1, options);
-        if (hit < 0)
-            break;
+    // From the last hit back, so the positions still ahead stay valid; one repaint at the end.
+    editor.BeginBulkUpdate();
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+        editor.setSelStart(*it);
+        editor.setSelLength(int(what.size()));
         editor.setSelText(replacement);
-        ++count;
-        // The caret stands right after the inserted text.
-        from = hit + replacement.length();
     }
-    return count;
+    editor.EndBulkUpdate();
+    const int shift = int(replacement.size() - what.size());
+    editor.setSelStart(hits.back() + int(hits.size() - 1) * shift + int(replacement.size()));
+    return int(hits.size());
 }

@@ -3,6 +3,7 @@
 // as the editor does.
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace vb { class RichTextBox; }
 
@@ -16,7 +17,14 @@ int FindNextHit(vb::RichTextBox& editor, const QString& what, int lastHit, int o
                 const std::optional<QString>& replacement = std::nullopt);
 
 // Replaces every hit from the top, resuming right after each replacement so that no hit
-// is skipped and a replacement containing the searched text is not replaced again.
-// Returns the number of replacements; an empty search text replaces nothing.
+// is skipped and a replacement containing the searched text is not replaced again. The
+// caret ends after the last replacement. Returns the number of replacements; an empty
+// search text replaces nothing.
 int ReplaceAllHits(vb::RichTextBox& editor, const QString& what, const QString& replacement,
                    int options);
+
+// Where ReplaceAllHits replaces, as positions in the text before any replacement: the
+// hits a find-and-replace loop over the text meets, whole words judged on the text as it
+// stands after the replacements before them.
+std::vector<int> ReplaceAllPositions(const QString& text, const QString& what,
+                                     const QString& replacement, int options);

@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "editor/FindReplace.h"
 #include "editor/Form25.h"
 #include "platform/RichTextBox.h"
 #include "support/TestDoubles.h"
@@ -134,6 +135,10 @@ TEST(FindWindow, ReplaceAllReplacesEveryHitOnceInOneUndoStep)
         {"Aa aA", "a", "b", true, false, "Ab bA"},
         {"Aa aA", "a", "b", false, false, "bb bb"},
         {"a aa a", "a", "b", false, true, "b aa b"},
+        {"a.a a", "a", "", false, true, ". "},
+        // Whole words are judged on the text as replaced so far.
+        {"--", "-", "x", false, true, "x-"},
+        {"-(-", "-", "", false, true, "("},
         {"a\r\nab\r\na", "a", "X", false, false, "X\r\nXb\r\nX"},
         {"<B>x</B>\r\n<B>y</B>", "<B>", "<STRONG>", false, false, "<STRONG>x</B>\r\n<STRONG>y</B>"},
         {"nothing here", "zz", "y", false, false, "nothing here"},
@@ -155,6 +160,10 @@ TEST(FindWindow, ReplaceAllReplacesEveryHitOnceInOneUndoStep)
         EXPECT_EQ(f.undoPoints, 1);
         EXPECT_EQ(f.textAtUndoPoint, c.text);
         EXPECT_EQ(f.form->Label1->text(), "-1") << "Replace All leaves the last hit alone";
+        // Whatever was replaced last, the caret stands right after it.
+        const QString result = c.result;
+        if (result != c.text)
+            EXPECT_EQ(f.editor.SelLength(), 0);
     }
 }
 
@@ -212,4 +221,56 @@ TEST(FindWindow, ReplaceWithBoxSwitchesTheReplaceControls)
     EXPECT_TRUE(f.form->Check2->isChecked());
     EXPECT_TRUE(f.form->Text2->isEnabled());
     EXPECT_TRUE(f.form->Command1->isEnabled());
+}
+
+TEST(ReplaceAll, LeavesTheCaretAfterTheLastReplacementAndOtherColoursAlone)
+{
+    vb::RichTextBox editor;
+    editor.setText("<B>x</B>\r\nX y X\r\nend");
+    editor.ColorRange(0, 3, Qt::red);
+    EXPECT_EQ(ReplaceAllHits(editor, "x", "zz", SearchOptions(true, false)), 1);
+    EXPECT_EQ(editor.Text(), "<B>zz</B>\r\nX y X\r\nend");
+    EXPECT_EQ(editor.SelStart(), 5);
+    EXPECT_EQ(ReplaceAllHits(editor, "X", "<I>", SearchOptions(true, true)), 2);
+    EXPECT_EQ(editor.Text(), "<B>zz</B>\r\n<I> y <I>\r\nend");
+    EXPECT_EQ(editor.SelStart(), 20);
+    editor.setSelStart(1);
+    editor.setSelLength(1);
+    EXPECT_EQ(editor.SelColor(), std::optional<QColor>(QColor(Qt::red)));
+}
+
+TEST(ReplaceAll, MatchesAFindAndReplaceLoopOverTheEditor)
+{
+    // Every text of up to four characters from a small alphabet, against a plain loop of
+    // Find and replace-the-selection that resumes right after each replacement.
+    const QString alphabet = QStringLiteral("aA-_ ");
+    const struct { const char* what; const char* with; } pairs[] = {
+        {"a", "b"}, {"aa", "a"}, {"a", ""}, {"-", "x"}, {"a-", "-a"}, {"A", "aA"}};
+    std::vector<QString> texts = {QString()};
+    for (int len = 1; len <= 4; ++len) {
+        std::vector<QString> longer;
+        for (const QString& t : texts)
+            if (t.size() == len - 1)
+                for (QChar c : alphabet)
+                    longer.push_back(t + c);
+        texts.insert(texts.end(), longer.begin(), longer.end());
+    }
+    vb::RichTextBox fast, loop;
+    for (const auto& p : pairs) {
+        for (int options : {0, 2, 4, 6}) {
+            for (const QString& text : texts) {
+                fast.setText(text);
+                ReplaceAllHits(fast, p.what, p.with, options);
+                loop.setText(text);
+                for (int from = 0; from < loop.Length();) {
+                    if (loop.Find(p.what, from, -1, options) < 0)
+                        break;
+                    loop.setSelText(p.with);
+                    from = loop.SelStart();
+                }
+                ASSERT_EQ(fast.Text(), loop.Text())
+                    << text.toStdString() << " / " << p.what << " -> " << p.with << " options " << options;
+            }
+        }
+    }
 }
