@@ -119,6 +119,11 @@ public:
 
 
     // --- preview ---
+    void mnuManualItem_Click();
+    void mnuLessonItem_Click(int index); // 0 to 5
+    void mnuW3CItem_Click();
+    // Document button "Previews The HTML Document In An External Browser" (Command44(5)).
+    void PreviewInExternalBrowser();
 
 
     // --- files ---

@@ -64,6 +64,7 @@ Form16::Form16(QWidget* parent) : DocumentWindow(parent)
 
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Change(); });
     connectEditor();
+    SetUpPreviewPane();
     Form_Load();
 }
 

@@ -36,6 +36,14 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
     void Check1_Click();
+    void WebBrowser1_NavigateComplete2();
+    // Preview pane set-up at opening: the page that refuses new windows, tool tips, timers.
+    void SetUpPreviewPane();
+    // ">": writes the preview page (keeping the pane's scroll position) and shows it.
+    void PreviewNow();
+    // Writes the preview page scrolled to `scroll` and navigates the pane to it; false when
+    // the page could not be written.
+    bool ShowPreviewPage(int scroll);
     // Ends the automatic-preview timer's interval at RefreshRate seconds (16-bit milliseconds).
     void setRefreshInterval(int seconds);
 

@@ -1,6 +1,85 @@
 // Showing generated pages and the preview commands.
 #include "app/MDIform1.h"
 
-void MDIform1::LoadPage(const QString&) {}
+#include "editor/ExternalBrowser.h"
+#include "editor/Form16.h"
+#include "editor/PreviewPage.h"
+#include "platform/Dialogs.h"
+#include "platform/RichTextBox.h"
+#include "tools/Documentation.h"
 
-void RegisterPreviewCommands(MDIform1&) {}
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineView>
+
+namespace {
+const QString kW3CMarkUp = QStringLiteral("https://www.w3.org/MarkUp");
+}
+
+void MDIform1::LoadPage(const QString& html)
+{
+    const QString path = PreviewCachePath();
+    // With the preview pane the page is written as one line write; the external browser
+    // gets the text exactly as given.
+    if (!WritePreviewCacheOrSay(path, UseIE ? html + QStringLiteral("\r\n") : html))
+        return;
+    if (!UseIE) {
+        OpenInExternalBrowser(BrowserName, path);
+        return;
+    }
+    if (OpenDocumentCount() == 0) {
+        NewDocumentWindow(); // stays "New": no untitled number is taken
+        setOpenDocumentCount(OpenDocumentCount() + 1);
+        Smartcolor();
+    }
+    if (auto* doc = qobject_cast<Form16*>(ActiveForm())) {
+        doc->WebBrowser1->show();
+        doc->WebBrowser1->load(QUrl::fromLocalFile(path));
+        doc->Timer2->stop(); // a pending automatic refresh must not replace the page
+    }
+}
+
+void MDIform1::mnuManualItem_Click()
+{
+    Documentation::ShowManual();
+}
+
+void MDIform1::mnuLessonItem_Click(int index)
+{
+    Documentation::ShowLesson(index + 1);
+}
+
+void MDIform1::mnuW3CItem_Click()
+{
+    if (!UseIE) {
+        OpenInExternalBrowser(BrowserName, kW3CMarkUp, WithoutNamedBrowser::Refuse);
+        return;
+    }
+    // The automatic preview is left running: its next refresh replaces the page.
+    if (auto* doc = qobject_cast<Form16*>(ActiveForm()))
+        doc->WebBrowser1->load(QUrl(kW3CMarkUp));
+}
+
+void MDIform1::PreviewInExternalBrowser()
+{
+    DocumentWindow* doc = ActiveForm();
+    if (!doc)
+        return;
+    const QString text = doc->Text1->Text();
+    if (text.isEmpty()) {
+        vb::MsgBox(QStringLiteral("There is nothing to show!"));
+        return;
+    }
+    const QString path = PreviewCachePath();
+    if (WritePreviewCacheOrSay(path, text)) // the document alone, no scroll script
+        OpenInExternalBrowser(BrowserName, path);
+}
+
+void RegisterPreviewCommands(MDIform1& w)
+{
+    w.onCommand("mnuManualItem", [&w] { w.mnuManualItem_Click(); });
+    for (int i = 0; i < 6; ++i)
+        w.onCommand(QStringLiteral("mnuLessonItem(%1)").arg(i),
+                    [&w, i] { w.mnuLessonItem_Click(i); });
+    w.onCommand("mnuW3CItem", [&w] { w.mnuW3CItem_Click(); });
+}
