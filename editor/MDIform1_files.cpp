@@ -253,7 +253,7 @@ void MDIform1::Command44_Click(int Index)
     case 2: mnuSaveregItem_Click(); break;
     case 3: mnuSaveItem_Click(); break;
     case 4: mnuPrintItem_Click(); break;
-    case 5: break; // the browser preview of the active document
+    case 5: PreviewInExternalBrowser(); break;
     case 6: mnuClose_Click(); break;
     case 7: break; // the organizer
     case 8:
@@ -320,9 +320,8 @@ void RegisterFileCommands(MDIform1& w)
     w.onCommand("mnuPrintItem", [&w] { w.mnuPrintItem_Click(); });
     w.onCommand("mnuClose", [&w] { w.mnuClose_Click(); });
     w.onCommand("mnuCloseAll", [&w] { w.mnuCloseAll_Click(); });
-    // The website panel's document buttons; 5 (browser preview) and 7 (organizer) are
-    // wired by their own windows.
-    for (int i : {0, 1, 2, 3, 4, 6, 8})
+    // The website panel's document buttons; 7 (the organizer) is wired by its window.
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
         w.onCommand(QStringLiteral("Command44(%1)").arg(i), [&w, i] { w.Command44_Click(i); });
     w.onCommand("mnuFindItem", [&w] { w.mnuFindItem_Click(); });
     w.onCommand("mnuReplaceItem", [&w] { w.mnuReplaceItem_Click(); });

@@ -224,27 +224,34 @@ TEST_F(FileCommandsTest, CloseAllStopsAtACancelledSaveQuestion)
 
 TEST_F(FileCommandsTest, DocumentButtonsRunTheFileCommands)
 {
+    // The browser preview of the empty document has nothing to show.
+    dialogs.answer(MsgResult::OK);
+    main->Dispatch("Command44(5)");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "There is nothing to show!");
+
     const QString file = path("b.htm");
     writeFile(file, "<B>b</B>");
     dialogs.answerOpen(file);
-    main->Command44_Click(1);
+    main->Dispatch("Command44(1)");
     EXPECT_EQ(active()->Caption(), file);
     active()->Text1->setText("<I>i</I>");
-    main->Command44_Click(2);
+    main->Dispatch("Command44(2)");
     EXPECT_EQ(readFile(file), "<I>i</I>");
     dialogs.answerSave(path("c.htm"));
-    main->Command44_Click(3);
+    main->Dispatch("Command44(3)");
     EXPECT_EQ(readFile(path("c.htm")), "<I>i</I>");
-    main->Command44_Click(6);
+    main->Dispatch("Command44(6)");
     EXPECT_EQ(openCaptions(), QStringList{"New 1"});
     // With no document open Save As still asks, then writes nothing.
-    main->Command44_Click(6);
+    main->Dispatch("Command44(6)");
     EXPECT_EQ(main->Text5->text(), "0");
     dialogs.answerSave(path("d.htm"));
-    main->Command44_Click(3);
-    main->Command44_Click(2);
-    main->Command44_Click(4);
-    main->Command44_Click(8);
+    main->Dispatch("Command44(3)");
+    main->Dispatch("Command44(2)");
+    main->Dispatch("Command44(4)");
+    main->Dispatch("Command44(5)");
+    main->Dispatch("Command44(8)");
     EXPECT_FALSE(QFile::exists(path("d.htm")));
-    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
