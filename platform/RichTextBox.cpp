@@ -127,25 +127,30 @@ int RichTextBox::toDocPos(int pos) const
     const QTextDocument* doc = document();
     if (pos >= Length())
         return docLength();
-    // Block b starts at CR LF position block.position() + b. Try the last block found and
-    // its next few first (colouring walks forward through the text), then search.
-    auto startOf = [](const QTextBlock& b) { return b.position() + b.blockNumber(); };
-    auto inBlock = [&](const QTextBlock& b) {
-        const int s = startOf(b);
-        return pos >= s && pos < s + b.length() + 1; // the line, its CR and its LF
+    // Block b starts at CR LF position block.position() + b. Colouring walks forward through
+    // the text, so first try the block found last and its next few, whose positions follow
+    // from its own without asking the document; otherwise search by block number.
+    auto mapIn = [&](const Hint& h) {
+        m_hint = h;
+        return h.docStart + std::min(pos - (h.docStart + h.number), h.block.length() - 1); // CR or LF: end of line
     };
-    auto mapIn = [&](const QTextBlock& b) {
-        const int off = std::min(pos - startOf(b), b.length() - 1); // CR or LF: end of line
-        m_hintBlock = b.blockNumber();
-        return b.position() + off;
+    auto inBlock = [&](const Hint& h) {
+        const int s = h.docStart + h.number;
+        return pos >= s && pos < s + h.block.length() + 1; // the line, its CR and its LF
     };
-    QTextBlock b = doc->findBlockByNumber(std::min(m_hintBlock, doc->blockCount() - 1));
-    for (int step = 0; step < 4 && b.isValid(); ++step, b = b.next()) {
-        if (inBlock(b))
-            return mapIn(b);
-        if (startOf(b) > pos)
-            break;
+    if (m_hint.valid) {
+        Hint h = m_hint;
+        for (int step = 0; step < 8 && h.block.isValid(); ++step) {
+            if (h.docStart + h.number > pos)
+                break;
+            if (inBlock(h))
+                return mapIn(h);
+            h.docStart += h.block.length();
+            h.block = h.block.next();
+            ++h.number;
+        }
     }
+    auto startOf = [](const QTextBlock& b) { return b.position() + b.blockNumber(); };
     int lo = 0, hi = doc->findBlock(std::min(pos, docLength())).blockNumber();
     while (lo < hi) { // largest block whose start is <= pos
         const int mid = (lo + hi + 1) / 2;
@@ -154,7 +159,12 @@ int RichTextBox::toDocPos(int pos) const
         else
             hi = mid - 1;
     }
-    return mapIn(doc->findBlockByNumber(lo));
+    Hint h;
+    h.valid = true;
+    h.block = doc->findBlockByNumber(lo);
+    h.number = lo;
+    h.docStart = h.block.position();
+    return mapIn(h);
 }
 
 // ---------------------------------------------------------------- cursor
@@ -205,6 +215,7 @@ void RichTextBox::setTextRTF(const QString& rich)
 void RichTextBox::replaceDocRange(int from, int to, const QString& lfText, const QTextCharFormat& fmt)
 {
     ApiScope scope(this);
+    m_hint.valid = false;
     if (m_textValid) {
         const int a = fromDocPos(from), b = fromDocPos(to);
         QString crlf = lfText;
@@ -219,6 +230,8 @@ void RichTextBox::replaceDocRange(int from, int to, const QString& lfText, const
 
 void RichTextBox::onContentsChange(int pos, int removed, int added)
 {
+    if (removed != added || m_apiDepth == 0)
+        m_hint.valid = false; // text moved: block positions may have changed
     markPiecesDirty(pos, removed, added);
     if (m_apiDepth > 0)
         return;
@@ -418,6 +431,10 @@ void RichTextBox::setContent(const RichContent& content)
         formats.reserve(content.styles.size());
         for (const CharStyle& s : content.styles)
             formats.append(s.toFormat());
+        m_onlyColours = true;
+        for (const CharStyle& st : content.styles)
+            if (st.flags & ~CharStyle::HasColor)
+                m_onlyColours = false;
         QTextCursor c(doc);
         c.beginEditBlock();
         bool first = true;
@@ -470,7 +487,7 @@ void RichTextBox::setContent(const RichContent& content)
         }
         QTextCursor caret(doc);
         setCur(caret);
-        m_hintBlock = 0;
+        m_hint.valid = false;
     }
     emit Change();
 }
@@ -548,16 +565,31 @@ void RichTextBox::setSelText(const QString& text)
     emit Change();
 }
 
+void RichTextBox::applyCharFormat(QTextCursor& c, const QTextCharFormat& f)
+{
+    const bool colourOnly = f.properties().size() == 1 && f.hasProperty(QTextFormat::ForegroundBrush);
+    if (colourOnly && m_onlyColours) {
+        // Every character carries nothing but a colour, so setting the colour is merging it,
+        // without the document merging and re-indexing each fragment's format in turn.
+        c.setCharFormat(f);
+        return;
+    }
+    if (!colourOnly)
+        m_onlyColours = false;
+    c.mergeCharFormat(f);
+}
+
 void RichTextBox::mergeSelFormat(const QTextCharFormat& f)
 {
     ApiScope scope(this);
     QTextCursor c = cur();
     if (c.hasSelection()) {
-        QTextCursor w(document());
-        w.setPosition(c.selectionStart());
-        w.setPosition(c.selectionEnd(), QTextCursor::KeepAnchor);
-        w.mergeCharFormat(f);
+        m_fmtCursor.setPosition(c.selectionStart());
+        m_fmtCursor.setPosition(c.selectionEnd(), QTextCursor::KeepAnchor);
+        applyCharFormat(m_fmtCursor, f);
     } else {
+        if (!(f.properties().size() == 1 && f.hasProperty(QTextFormat::ForegroundBrush)))
+            m_onlyColours = false; // typed text will carry it
         c.mergeCharFormat(f);
         setCur(c);
     }
@@ -763,11 +795,11 @@ void RichTextBox::ColorRange(int start, int length, const QColor& color)
     const int b = toDocPos(start + length);
     if (a >= b)
         return;
-    QTextCharFormat f;
-    f.setForeground(color);
+    if (m_colorFormat.foreground().color() != color || !m_colorFormat.hasProperty(QTextFormat::ForegroundBrush))
+        m_colorFormat.setForeground(color);
     m_fmtCursor.setPosition(a);
     m_fmtCursor.setPosition(b, QTextCursor::KeepAnchor);
-    m_fmtCursor.mergeCharFormat(f);
+    applyCharFormat(m_fmtCursor, m_colorFormat);
 }
 
 void RichTextBox::BeginBulkUpdate()

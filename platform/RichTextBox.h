@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <optional>
 
@@ -172,6 +173,7 @@ private:
     void replaceDocRange(int from, int to, const QString& lfText, const QTextCharFormat& fmt);
     void patchTextAfterUserEdit(int pos, int removed, int added);
     void mergeSelFormat(const QTextCharFormat& f);
+    void applyCharFormat(QTextCursor& c, const QTextCharFormat& f);
     QTextCharFormat formatAt(int docPos) const;
     int docLength() const; // characters of the document without its final paragraph end
     int styleIdOf(int formatIndex, const QTextCharFormat& f) const;
@@ -195,7 +197,15 @@ private:
     mutable QList<CharStyle> m_styles;
     mutable QHash<CharStyle, int> m_styleIds;
     mutable QHash<int, int> m_formatStyle; // document format index -> style id
-    mutable int m_hintBlock = 0;           // last block found by toDocPos
+    struct Hint {
+        bool valid = false;
+        QTextBlock block;
+        int number = 0;
+        int docStart = 0;
+    };
+    mutable Hint m_hint;                   // last block found by toDocPos
+    QTextCharFormat m_colorFormat;         // reused by ColorRange
+    bool m_onlyColours = true;             // no character carries more than a colour
 };
 
 } // namespace vb

@@ -4,6 +4,11 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vb;
@@ -377,4 +382,106 @@ TEST(RichTextBox, PasteInsertsPlainTextWithOurLineEnds)
     EXPECT_EQ(box.Text(), "ax\r\ny\r\nzb");
     box.setSelection(1, 1);
     EXPECT_FALSE(*box.SelBold());
+}
+
+TEST(RichTextBox, TextAndContentStayInStepWithEveryKindOfEdit)
+{
+    // A text long enough to span several shared pieces of the content.
+    QString page;
+    for (int i = 0; page.size() < 60000; ++i)
+        page += QString("<p>line %1</p>\r\n").arg(i);
+    RichTextBox box;
+    box.setText(page);
+    box.resize(400, 300);
+    (void)box.Content();
+    auto fresh = [&box] { return box.document()->toPlainText().replace("\n", "\r\n"); };
+    struct Step { const char* name; std::function<void()> act; };
+    const Step steps[] = {
+        {"colour across a piece edge", [&] { box.ColorRange(16000, 800, Qt::red); }},
+        {"type", [&] { box.setSelStart(16390); sendKey(box, Qt::Key_A, "a"); }},
+        {"enter", [&] { sendKey(box, Qt::Key_Return, "\r"); }},
+        {"backspace joins lines", [&] { sendKey(box, Qt::Key_Backspace, "\b"); sendKey(box, Qt::Key_Home); sendKey(box, Qt::Key_Backspace, "\b"); }},
+        {"delete a selection over lines", [&] { box.setSelection(30000, 5000); sendKey(box, Qt::Key_Delete); }},
+        {"replace by program", [&] { box.setSelection(100, 20); box.setSelText("one\ntwo\rthree"); }},
+        {"colour in bulk", [&] { box.BeginBulkUpdate(); box.ColorRange(0, 50, Qt::blue); box.setSelection(5, 0); box.setSelText("<x>"); box.ColorRange(40000, 10, Qt::green); box.EndBulkUpdate(); }},
+        {"select all and type", [&] { box.selectAll(); sendKey(box, Qt::Key_B, "b"); }},
+        {"set again", [&] { box.setText(page); box.ColorRange(20000, 30, Qt::red); }},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        ASSERT_EQ(box.Text(), fresh()) << s.name;
+        RichTextBox copy;
+        copy.setContent(box.Content());
+        ASSERT_EQ(copy.Text(), box.Text()) << s.name;
+        for (int pos : {0, 10, 16100, 16380, 16790, 16810, 20010, 40005}) {
+            if (pos >= box.Length())
+                continue;
+            box.setSelection(pos, 1);
+            copy.setSelection(pos, 1);
+            EXPECT_EQ(copy.SelColor(), box.SelColor()) << s.name << " at " << pos;
+        }
+    }
+}
+
+TEST(RichTextBox, PrintPageReturnsWhereTheNextPageStarts)
+{
+    QString text;
+    for (int i = 0; i < 60; ++i)
+        text += QString("Line %1 of the document\r\n").arg(i);
+    RichTextBox box;
+    box.setText(text);
+    QImage page(600, 400, QImage::Format_RGB32);
+    const QRectF area(20, 20, 560, 360);
+    QList<int> starts;
+    int from = 0;
+    while (from < box.Length()) {
+        page.fill(Qt::white);
+        QPainter p(&page);
+        const int next = box.PrintPage(p, area, from);
+        ASSERT_GT(next, from);
+        starts.append(next);
+        from = next;
+    }
+    ASSERT_GT(starts.size(), 1);
+    EXPECT_EQ(starts.last(), box.Length());
+    // Each page starts at the beginning of a line and the pages together hold every line.
+    for (qsizetype i = 0; i + 1 < starts.size(); ++i)
+        EXPECT_EQ(box.Text().mid(starts[i] - 2, 2), "\r\n") << starts[i];
+    // An area too small for one line takes nothing: the caller can tell.
+    QPainter p(&page);
+    EXPECT_EQ(box.PrintPage(p, QRectF(0, 0, 500, 2), 0), 0);
+    // An empty document is one (blank) page.
+    RichTextBox empty;
+    EXPECT_EQ(empty.PrintPage(p, area, 0), 0);
+    EXPECT_EQ(empty.Length(), 0);
+}
+
+TEST(RichTextBox, MouseEventsReportVbButtonsAndTwips)
+{
+    RichTextBox box;
+    box.resize(300, 200);
+    box.setText("text");
+    QList<std::array<int, 4>> downs, moves;
+    QObject::connect(&box, &RichTextBox::MouseDown, [&](int b, int s, int x, int y) { downs.append({b, s, x, y}); });
+    QObject::connect(&box, &RichTextBox::MouseMove, [&](int b, int s, int x, int y) { moves.append({b, s, x, y}); });
+    const QPoint at(10, 12);
+    const QPoint inBox = box.viewport()->mapTo(&box, at);
+    struct Case { Qt::MouseButton button; Qt::KeyboardModifiers mods; int vb, shift; };
+    for (const Case& c : {Case{Qt::LeftButton, Qt::NoModifier, 1, 0}, Case{Qt::RightButton, Qt::ShiftModifier, 2, 1},
+                          Case{Qt::MiddleButton, Qt::ControlModifier, 4, 2}}) {
+        downs.clear();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), box.viewport()->mapToGlobal(QPointF(at)), c.button,
+                          c.button, c.mods);
+        QApplication::sendEvent(box.viewport(), &press);
+        ASSERT_EQ(downs.size(), 1);
+        EXPECT_EQ(downs[0], (std::array<int, 4>{c.vb, c.shift, inBox.x() * 15, inBox.y() * 15}));
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), box.viewport()->mapToGlobal(QPointF(at)),
+                            c.button, Qt::NoButton, c.mods);
+        QApplication::sendEvent(box.viewport(), &release);
+    }
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), box.viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &move);
+    ASSERT_EQ(moves.size(), 1);
+    EXPECT_EQ(moves[0][0], 1);
 }
