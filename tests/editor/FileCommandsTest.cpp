@@ -255,3 +255,19 @@ TEST_F(FileCommandsTest, DocumentButtonsRunTheFileCommands)
     EXPECT_FALSE(QFile::exists(path("d.htm")));
     EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
+
+TEST_F(FileCommandsTest, ARichTextFileOpensAsItsTextAndIsSavedAsPlainText)
+{
+    const QString file = path("letter.rtf");
+    writeFile(file, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Dear {\\b Sir}\\par Hello}");
+    dialogs.answerOpen(file);
+    main->mnuOpenItem_Click();
+    const QString text = active()->Text1->Text();
+    EXPECT_TRUE(text.startsWith("Dear Sir\r\nHello")) << text.toStdString();
+    EXPECT_TRUE(active()->Saver);
+    main->mnuSaveregItem_Click();
+    const QByteArray saved = readFile(file);
+    EXPECT_FALSE(saved.contains("rtf1"));
+    EXPECT_TRUE(saved.startsWith("Dear Sir")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("Hello"));
+}
