@@ -160,6 +160,17 @@ public:
 
 
     // --- website ---
+    // Every document command follows the open-document count text in Text5.
+    void Text5_Change();
+    // View items: each shows or hides its bar, the check mark following.
+    void mnuToolBarItem_Click();
+    void mnuColorBarItem_Click();
+    void mnuCustomItem_Click();
+    void mnuSetWebItem_Click();
+    // Window menu: 0 cascade, 1 tile horizontally, 2 tile vertically, 3 arrange icons.
+    void mnuWindowItem_Click(int index);
+    // The colour bar types a colour into the active document, without an undo point.
+    void TypeColor(const QString& htmlHex);
 
 
     // --- wysiwyg ---

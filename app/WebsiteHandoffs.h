@@ -1,0 +1,31 @@
+#pragma once
+// Windows that the website panel opens but does not own. Each is reached through exactly
+// one entry here; the window's own code fills in the default in WebsiteHandoffs.cpp.
+// Tests swap entries for recorders through websiteHandoffs().
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+
+struct WebsiteHandoffs {
+    // The graphics dialog with its URL box set to the bare file name and, for GIF, JPG and
+    // BMP files, its width and height boxes set to the picture's size in pixels.
+    std::function<void(const QString& name, std::optional<QSize> size)> graphicsDialog;
+    // The background-sound dialog with its first box set to the bare file name.
+    std::function<void(const QString& name)> soundDialog;
+    // The links dialog with its address box set to the bare file name.
+    std::function<void(const QString& name)> linkDialog;
+    // The file properties dialog for a file of the website folder (its full path).
+    std::function<void(const QString& path)> propertiesDialog;
+    std::function<void()> fileRetriever;
+    std::function<void()> thumbnailBrowser;
+    // The FTP upload window with the stored server and user name; the password is never
+    // read from the settings here.
+    std::function<void(const QString& server, const QString& userName)> ftpUpload;
+    std::function<void()> fontBrowser;
+};
+
+// The entries in use; the defaults come from WebsiteHandoffs.cpp.
+WebsiteHandoffs& websiteHandoffs();
+// A fresh set of the defaults (tests put them back with it).
+WebsiteHandoffs DefaultWebsiteHandoffs();
