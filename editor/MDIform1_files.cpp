@@ -2,6 +2,9 @@
 // Save, Save As, Print, Close, Close All, the document buttons, and the Find window.
 #include "app/MDIform1.h"
 
+#include "app/Universal.h"
+#include "app/WebsiteLists.h"
+#include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
 #include "editor/FetchProgress.h"
 #include "editor/FileFilters.h"
@@ -196,6 +199,8 @@ void MDIform1::mnuSaveItem_Click()
     doc->setFilePath(*path);
     doc->Saver = true;
     AddRecentFile(*path);
+    // A file saved into the website folder is listed at once.
+    Picture11->File2->Refresh();
 }
 
 void MDIform1::mnuPrintItem_Click()
@@ -203,7 +208,10 @@ void MDIform1::mnuPrintItem_Click()
     DocumentWindow* doc = ActiveForm();
     if (!doc)
         return;
-    // Printing the editor's text with one-inch margins is the shared print routine's work.
+    // One inch on every side; the print dialog picks the printer or a PDF file.
+    const QString failure = PrintFailureMessage(PrintRichText(*doc->Text1, 1440, 1440, 1440, 1440));
+    if (!failure.isEmpty())
+        vb::MsgBox(failure);
 }
 
 void MDIform1::mnuClose_Click()

@@ -1,4 +1,5 @@
 #include "FileCommandsFixture.h"
+#include "app/WebsiteLists.h"
 #include "editor/FileFilters.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@ TEST_F(FileCommandsTest, OpenThenSaveAndSaveAsKeepLineEndsAndEncoding)
         EXPECT_EQ(active()->Caption(), copy);
         EXPECT_TRUE(active()->Saver);
         EXPECT_EQ(main->RecentFiles[0], copy);
+        EXPECT_TRUE(main->Picture11->File2->findItems(QString("copy-") + f.name, Qt::MatchExactly).size() == 1)
+            << "listed in the website folder at once";
     }
     EXPECT_TRUE(dialogs.boxes.empty());
     ASSERT_FALSE(dialogs.openRequests.empty());
@@ -240,6 +243,8 @@ TEST_F(FileCommandsTest, DocumentButtonsRunTheFileCommands)
     EXPECT_EQ(readFile(file), "<I>i</I>");
     dialogs.answerSave(path("c.htm"));
     main->Dispatch("Command44(3)");
+    dialogs.answerPrint(false); // the print dialog cancelled: nothing printed, nothing said
+    main->Dispatch("Command44(4)");
     EXPECT_EQ(readFile(path("c.htm")), "<I>i</I>");
     main->Dispatch("Command44(6)");
     EXPECT_EQ(openCaptions(), QStringList{"New 1"});
