@@ -113,7 +113,22 @@ public:
     void setBarVisible(QWidget* bar, const QString& viewItem, bool visible);
 
     // --- editing ---
-
+    // Edit menu (the editing pop-up's items of the same names run the same code).
+    void mnuUndoItem_Click();
+    void mnuRedoItem_Click();
+    void mnuCutItem_Click();
+    void mnuCopyItem_Click();
+    void mnuItemPaste_Click();
+    void mnuDeleteItem_Click();
+    void mnuSelectItem_Click();
+    void mnuCaseUpperItem_Click();
+    void mnuCaseLowerItem_Click();
+    // HTML menu > Headings, index 0 to 5. The other tag items are wired to Addstuff with
+    // their texts (see RegisterEditingCommands).
+    void mnuHItem_Click(int index);
+    // The text with the letters inside its tags in lower ("LCase") or upper ("UCase") case,
+    // quoted values and comments left alone; any other mode returns it unchanged.
+    QString ChangeCase(const QString& Moder, const QString& Maintext) const;
 
     // --- tree ---
 

@@ -568,6 +568,94 @@ void RichTextBox::flushColour() const
     colourDocRange(p.from, p.to, p.color);
 }
 
+// The one character format of the whole text, line ends included, if it has only one.
+std::optional<QTextCharFormat> RichTextBox::uniformFormat() const
+{
+    const QTextDocument* doc = document();
+    // A document whose format store holds a single character format (as after setText or
+    // opening a file) uses it everywhere; no need to look at the text.
+    std::optional<QTextCharFormat> only;
+    int charFormats = 0;
+    for (const QTextFormat& f : doc->allFormats()) {
+        if (f.isCharFormat() && ++charFormats == 1)
+            only = f.toCharFormat();
+    }
+    if (charFormats == 1)
+        return only;
+
+    int base = -1;
+    QTextCharFormat format;
+    auto same = [&](int index, const auto& formatOf) {
+        if (base < 0) {
+            base = index;
+            format = formatOf();
+        }
+        return index == base;
+    };
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!same(f.charFormatIndex(), [&] { return f.charFormat(); }))
+                return std::nullopt;
+        }
+        const QTextBlock next = b.next();
+        if (next.isValid() && !same(next.charFormatIndex(), [&] { return next.charFormat(); }))
+            return std::nullopt;
+    }
+    if (base < 0)
+        return std::nullopt;
+    return format;
+}
+
+void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fillColor)
+{
+    if (palette.isEmpty())
+        return;
+    flushColour();
+    ApiScope scope(this, true);
+    QTextDocument* doc = document();
+    const int total = docLength();
+    QTextCursor c(doc);
+    c.beginEditBlock();
+
+    std::optional<QTextCharFormat> base = uniformFormat();
+    if (fillColor >= 0 && fillColor < palette.size()) {
+        QTextCharFormat fill = base ? *base : QTextCharFormat();
+        fill.setForeground(palette[fillColor]);
+        c.select(QTextCursor::Document);
+        if (base) {
+            c.setCharFormat(fill); // one format throughout: set, not merged piece by piece
+            base = fill;
+        } else {
+            applyCharFormat(c, fill);
+            base = uniformFormat();
+        }
+    }
+
+    // With one format under everything, a run's new format is that format with the run's
+    // colour, set directly rather than merged fragment by fragment.
+    QList<QTextCharFormat> formats;
+    formats.reserve(palette.size());
+    for (const QColor& color : palette) {
+        QTextCharFormat f = base ? *base : QTextCharFormat();
+        f.setForeground(color);
+        formats.append(f);
+    }
+    for (const DocColorRun& r : runs) {
+        const int a = std::clamp(r.start, 0, total);
+        const int e = std::clamp(r.start + r.length, a, total);
+        if (a == e || r.color < 0 || r.color >= formats.size())
+            continue;
+        c.setPosition(a);
+        c.setPosition(e, QTextCursor::KeepAnchor);
+        if (base)
+            c.setCharFormat(formats[r.color]);
+        else
+            applyCharFormat(c, formats[r.color]);
+    }
+    c.endEditBlock();
+}
+
 void RichTextBox::BeginBulkUpdate()
 {
     if (m_bulk++ > 0)

@@ -116,6 +116,17 @@ public:
     // Colours [start, start+length) without touching the selection. Not a change of the text
     // (no Change event).
     void ColorRange(int start, int length, const QColor& color);
+    // Colours many ranges at once, given in document positions (each line end one character,
+    // as in document()->toRawText()), each in palette[color]; with fillColor >= 0 the whole
+    // text is first painted in palette[fillColor]. For whole-page colouring: no position
+    // mapping, and when the text carries one format throughout (as a page just opened, or
+    // just painted plain, does), each range's format is worked out once per colour.
+    struct DocColorRun {
+        int start;
+        int length;
+        int color; // index into the palette
+    };
+    void ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fillColor = -1);
 
     // Suspends painting while a long run of selection and formatting changes is made
     // (nestable). The changes are applied as one, and the view is brought up to date once
@@ -220,6 +231,7 @@ private:
     void typeCharacter(int code);
     template <typename T, typename F> std::optional<T> selValue(F get) const;
     template <typename F> std::optional<bool> blockValue(F get) const;
+    std::optional<QTextCharFormat> uniformFormat() const;
 
     TextEncoding m_encoding;
     int m_rightMargin = 0;
