@@ -50,6 +50,11 @@ TEST_F(FileCommandsTest, FindWorksOnWhicheverDocumentIsActiveAtTheClick)
     form->Command1->click();
     EXPECT_EQ(active()->Text1->Text(), "0ne tw0");
     EXPECT_FALSE(active()->Saver);
+    // One Undo takes the whole Replace All back.
+    active()->HandleUndo();
+    EXPECT_EQ(active()->Text1->Text(), "one two");
+    active()->HandleRedo();
+    EXPECT_EQ(active()->Text1->Text(), "0ne tw0");
 
     DocumentWindow* second = openChanged("New 2", "solo");
     dialogs.answer(MsgResult::OK);

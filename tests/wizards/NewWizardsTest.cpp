@@ -107,15 +107,19 @@ TEST_F(NewChooserTest, SkeletonsAreWrittenWithTheCaretWhereTheirUseNeedsIt)
 
     chooseNew([](NewWizards& c) { c.Label6_Click(); });
     EXPECT_EQ(main->ActiveForm()->Text1->Text(), StructuralSkeleton());
-    EXPECT_EQ(main->ActiveForm()->Text1->SelStart(), StructuralSkeleton().length());
+    // Inserted like any markup: the caret stands at the start of the last tag.
+    EXPECT_EQ(main->ActiveForm()->Text1->SelStart(), StructuralSkeleton().lastIndexOf("</HTML>"));
 
     chooseNew([](NewWizards& c) { c.Label4_Click(); });
     vb::RichTextBox* editor = main->ActiveForm()->Text1;
     EXPECT_EQ(editor->Text(), FrameSkeleton());
     EXPECT_EQ(editor->SelStart(), kFrameSkeletonCaret);
-    // What is inserted there lands on the first empty line, never inside a line end.
-    editor->setSelText("<FRAMESET>");
+    // What is inserted there lands on the first empty line, never inside a line end, and
+    // Undo goes back to the skeleton, not to an empty page.
+    main->PortableColor("<FRAMESET>");
     EXPECT_EQ(editor->Text(),
               "<HTML>\r\n<HEAD>\r\n<TITLE>Title Goes Here</TITLE>\r\n</HEAD>\r\n<FRAMESET>\r\n\r\n\r\n</HTML>");
+    main->ActiveForm()->HandleUndo();
+    EXPECT_EQ(editor->Text(), FrameSkeleton());
     EXPECT_EQ(captions(), QStringList({"New 1", "New 2", "New 3", "New 4"}));
 }
