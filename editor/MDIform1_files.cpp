@@ -76,8 +76,10 @@ bool MDIform1::WriteDocument(DocumentWindow* doc, const QString& path)
     QString reason;
     if (doc->Text1->SaveFile(path, &reason))
         return true;
-    vb::MsgBox(QStringLiteral("Cannot save %1: %2\nThe file on disk has not been changed.")
-                   .arg(path, reason),
+    // The editor's reason names the file; say so ourselves if it does not.
+    if (!reason.contains(path))
+        reason = QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);
+    vb::MsgBox(reason + QStringLiteral("\nThe document is not saved; the file on disk is unchanged."),
                vb::MsgButtons::OK, vb::MsgIcon::Critical);
     return false;
 }

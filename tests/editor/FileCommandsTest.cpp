@@ -68,8 +68,9 @@ TEST_F(FileCommandsTest, AFailedWriteSaysWhereAndWhyAndKeepsTheDocumentUnsaved)
     dialogs.answer(MsgResult::OK);
     main->mnuSaveItem_Click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Cannot save " + nowhere + ": "))
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Cannot write \"" + nowhere + "\": "))
         << dialogs.boxes[0].text.toStdString();
+    EXPECT_TRUE(dialogs.boxes[0].text.endsWith("\nThe document is not saved; the file on disk is unchanged."));
     EXPECT_EQ(active()->Caption(), "New 1");
     EXPECT_TRUE(active()->IsUntitled());
     EXPECT_FALSE(active()->Saver);
@@ -86,7 +87,7 @@ TEST_F(FileCommandsTest, AFailedWriteSaysWhereAndWhyAndKeepsTheDocumentUnsaved)
     dialogs.answer(MsgResult::OK);
     main->mnuSaveregItem_Click();
     ASSERT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_TRUE(dialogs.boxes[1].text.startsWith("Cannot save " + file + ": "));
+    EXPECT_TRUE(dialogs.boxes[1].text.startsWith("Cannot write \"" + file + "\": "));
     EXPECT_FALSE(active()->Saver);
     EXPECT_EQ(active()->Text1->Text(), "<P>new</P>");
     EXPECT_EQ(recent(), QStringList({"", "", "", ""}));
