@@ -168,6 +168,26 @@ TEST_F(TreeWindow, MouseDoubleClickOnANodeInsertsIt)
     EXPECT_EQ(doc->Text1->Text(), "a<HR>b");
 }
 
+TEST_F(TreeWindow, DirectInsertsCanBeUndone)
+{
+    const struct {
+        const char* path;
+        const char* node;
+    } cases[] = {{"HTML Language/IMG", "ALT="}, {"JScript 5.0 Language/Methods", "round"},
+                 {"Emoticons", ": - D"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        int parent = 0;
+        for (const QString& step : QString(c.path).split('/'))
+            parent = find(parent, step);
+        prepare("one two", 3, 0);
+        doubleClick(find(parent, c.node));
+        ASSERT_NE(doc->Text1->Text(), "one two");
+        doc->HandleUndo();
+        EXPECT_EQ(doc->Text1->Text(), "one two");
+    }
+}
+
 TEST_F(TreeWindow, NothingWithoutADocumentOrASelectedNode)
 {
     prepare("one two", 3, 0);
