@@ -114,9 +114,31 @@ public:
     void setBarVisible(QWidget* bar, const QString& viewItem, bool visible);
 
     // --- editing ---
-
+    // Edit menu (the editing pop-up's items of the same names run the same code).
+    void mnuUndoItem_Click();
+    void mnuRedoItem_Click();
+    void mnuCutItem_Click();
+    void mnuCopyItem_Click();
+    void mnuItemPaste_Click();
+    void mnuDeleteItem_Click();
+    void mnuSelectItem_Click();
+    void mnuCaseUpperItem_Click();
+    void mnuCaseLowerItem_Click();
+    // HTML menu > Headings, index 0 to 5. The other tag items are wired to Addstuff with
+    // their texts (see RegisterEditingCommands).
+    void mnuHItem_Click(int index);
+    // The text with the letters inside its tags in lower ("LCase") or upper ("UCase") case,
+    // quoted values and comments left alone; any other mode returns it unchanged.
+    QString ChangeCase(const QString& Moder, const QString& Maintext) const;
 
     // --- tree ---
+    // The links of the chain that AddTags starts; P is the running node index.
+    void AddTags2(int& P);
+    void AddTags3(int& P);
+    void AddTags5(int& P);
+    void AddTags4(int& P);
+    // A node of the reference tree was expanded.
+    void TreeView1_Expand(int index);
 
 
     // --- preview ---
@@ -128,7 +150,32 @@ public:
 
 
     // --- files ---
-
+    void mnuNewItem_Click();
+    void mnuInternetItem_Click();
+    void mnuRecents_Click(int Index);
+    void mnuSaveregItem_Click();
+    void mnuSaveItem_Click();
+    void mnuPrintItem_Click();
+    void mnuClose_Click();
+    void mnuCloseAll_Click();
+    void Command44_Click(int Index);
+    void mnuFindItem_Click();
+    void mnuReplaceItem_Click();
+    // A new document window holding the file, counted among the open documents. When the
+    // file cannot be read the window stays open, empty, untitled and counted.
+    DocumentWindow* OpenDocumentFile(const QString& path);
+    // Writes the document's text to a file; on failure says which file and why, and
+    // leaves the file on disk as it was.
+    bool WriteDocument(DocumentWindow* doc, const QString& path);
+    // Closes one document window through its own close handling; false when it stayed.
+    bool CloseDocumentWindow(DocumentWindow* doc);
+    // Shows the Find window (created on first use), in replace mode when asked.
+    class Form25* ShowFindWindow(bool replaceMode);
+    class Form25* findWindow = nullptr; // null while closed
+    // The window of a running Open From Internet (null when none), and how long a
+    // transfer may go without data before it fails.
+    class FetchProgress* fetchWindow = nullptr;
+    int FetchTimeoutMs = 30000;
 
     // --- menus ---
     // Custom-bar captions from the settings, no tab left selected.

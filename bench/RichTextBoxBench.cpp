@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QSet>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 using vb::RichTextBox;
@@ -47,20 +46,50 @@ struct Box {
     }
 };
 
-// Tag ranges of a text, in order.
-QList<std::pair<int, int>> tagsOf(const QString& t)
+struct Tag {
+    int start, length;
+    QColor color;
+};
+
+QColor colourOf(QStringView tag);
+
+// Tag ranges of a text, in order, with their colours.
+QList<Tag> tagsOf(const QString& t)
 {
-    QList<std::pair<int, int>> tags;
+    QList<Tag> tags;
     for (qsizetype p = 0; (p = t.indexOf(u'<', p)) >= 0; ++p) {
         const qsizetype e = t.indexOf(u'>', p);
         if (e < 0)
             break;
-        tags.append({int(p), int(e - p + 1)});
+        tags.append({int(p), int(e - p + 1), colourOf(QStringView(t).mid(p, e - p + 1))});
     }
     return tags;
 }
 
 const QColor kColors[] = {QColor(0, 0, 128), QColor(128, 0, 0), QColor(0, 128, 0), QColor(128, 128, 0)};
+
+// A colour per kind of tag, roughly as markup colouring picks them: tables, links, frames,
+// server blocks, the rest.
+QColor colourOf(QStringView tag)
+{
+    const qsizetype blank = tag.indexOf(u' ');
+    const QString name = (blank < 0 ? tag.chopped(1) : tag.left(blank)).toString().toUpper();
+    auto any = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (name == QLatin1String(n) || name == QLatin1String("</") + QLatin1String(n + 1))
+                return true;
+        return false;
+    };
+    if (name.contains(u"<%"))
+        return QColor(128, 0, 128);
+    if (any({"<A"}))
+        return kColors[1];
+    if (any({"<TABLE", "<TD", "<TR", "<TH", "<TBODY", "<THEAD", "<TFOOT", "<COL", "<COLGROUP"}))
+        return kColors[0];
+    if (any({"<FRAME", "<FRAMESET", "<IFRAME", "<NOFRAMES"}))
+        return kColors[2];
+    return kColors[3];
+}
 
 } // namespace
 
@@ -79,9 +108,9 @@ static void BM_ColorRangeWholePage(benchmark::State& state)
             state.ResumeTiming();
         }
         b.box.BeginBulkUpdate();
-        b.box.ColorRange(0, b.box.Length(), Qt::black);
-        for (qsizetype i = 0; i < tags.size(); ++i)
-            b.box.ColorRange(tags[i].first, tags[i].second, kColors[(i + round) % 4]);
+        b.box.ColorRange(0, b.box.Length(), round % 2 ? Qt::black : Qt::darkGray);
+        for (const Tag& tag : tags)
+            b.box.ColorRange(tag.start, tag.length, tag.color);
         b.box.EndBulkUpdate();
         QApplication::processEvents(); // the repaint
         ++round;
@@ -101,8 +130,8 @@ static void BM_FindAndSelColorWholePage(benchmark::State& state)
         b.box.BeginBulkUpdate();
         const QString t = b.box.Text();
         for (qsizetype i = 0; i < tags.size(); ++i) {
-            b.box.Find(t.mid(tags[i].first, tags[i].second), tags[i].first);
-            b.box.setSelColor(kColors[(i + round) % 4]);
+            b.box.Find(t.mid(tags[i].start, tags[i].length), tags[i].start);
+            b.box.setSelColor(tags[i].color);
         }
         b.box.EndBulkUpdate();
         QApplication::processEvents();
@@ -112,7 +141,8 @@ static void BM_FindAndSelColorWholePage(benchmark::State& state)
 }
 BENCHMARK(BM_FindAndSelColorWholePage)->Unit(benchmark::kMillisecond);
 
-// Typing ">" to close a tag in the middle of the page: the steps the key handler takes.
+// Typing ">" to close a tag in the middle of the page: the steps the key handler takes
+// (Arg 0: a 10 KB page, 1: the 1 MB page), without the repaint that follows.
 static void BM_TypeClosingBracket(benchmark::State& state)
 {
     const QString& page = state.range(0) ? page1M() : makePage(10 * 1024);
@@ -127,19 +157,41 @@ static void BM_TypeClosingBracket(benchmark::State& state)
         b.box.setSelText(">");
         b.box.SpanBackward("<");
         const int start = b.box.SelStart() - 1, len = b.box.SelLength() + 1;
-        const QString t = b.box.Text();
-        b.box.Find(t.mid(start, len), start);
-        b.box.setSelColor(kColors[1]);
+        {
+            const QString t = b.box.Text(); // the colouring routine's own copy, gone when it ends
+            b.box.Find(t.mid(start, len), start);
+            b.box.setSelColor(kColors[1]);
+        }
         b.box.setSelStart(start + len);
         b.box.EndBulkUpdate();
         // the key itself, then undo it for the next round
         b.box.setSelStart(start + len - 1);
         b.box.setSelLength(1);
         b.box.setSelText("");
+        state.PauseTiming(); // the repaint that follows is measured apart
         QApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_TypeClosingBracket)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Repainting the editor after a keystroke in the coloured 1 MB page.
+static void BM_RepaintAfterKey(benchmark::State& state)
+{
+    Box b(page1M());
+    const auto tags = tagsOf(page1M());
+    b.box.BeginBulkUpdate();
+    for (const Tag& tag : tags)
+        b.box.ColorRange(tag.start, tag.length, tag.color);
+    b.box.EndBulkUpdate();
+    b.box.setSelStart(500000);
+    b.box.ensureCursorVisible();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        b.box.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_RepaintAfterKey)->Unit(benchmark::kMicrosecond);
 
 // An undo point after a small edit: the content as a shareable value.
 static void BM_ContentAfterSmallEdit(benchmark::State& state)
@@ -177,6 +229,25 @@ static void BM_ContentAfterSmallEdit(benchmark::State& state)
 }
 BENCHMARK(BM_ContentAfterSmallEdit)->Unit(benchmark::kMillisecond);
 
+// The first undo point after colouring the whole page: every piece is read afresh.
+static void BM_ContentAfterWholeColouring(benchmark::State& state)
+{
+    Box b(page1M());
+    const auto tags = tagsOf(page1M());
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.box.BeginBulkUpdate();
+        b.box.ColorRange(0, b.box.Length(), round++ % 2 ? Qt::black : Qt::darkGray);
+        for (const Tag& tag : tags)
+            b.box.ColorRange(tag.start, tag.length, tag.color);
+        b.box.EndBulkUpdate();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(b.box.Content());
+    }
+}
+BENCHMARK(BM_ContentAfterWholeColouring)->Unit(benchmark::kMillisecond);
+
 // The string form: writing and reading back a coloured 1 MB page.
 static void BM_TextRTF(benchmark::State& state)
 {
@@ -184,7 +255,7 @@ static void BM_TextRTF(benchmark::State& state)
     const auto tags = tagsOf(page1M());
     b.box.BeginBulkUpdate();
     for (qsizetype i = 0; i < tags.size(); ++i)
-        b.box.ColorRange(tags[i].first, tags[i].second, kColors[i % 4]);
+        b.box.ColorRange(tags[i].start, tags[i].length, tags[i].color);
     b.box.EndBulkUpdate();
     for (auto _ : state) {
         b.box.setSelStart(500000);
@@ -200,7 +271,7 @@ static void BM_SetTextRTF(benchmark::State& state)
     const auto tags = tagsOf(page1M());
     b.box.BeginBulkUpdate();
     for (qsizetype i = 0; i < tags.size(); ++i)
-        b.box.ColorRange(tags[i].first, tags[i].second, kColors[i % 4]);
+        b.box.ColorRange(tags[i].start, tags[i].length, tags[i].color);
     b.box.EndBulkUpdate();
     const QString rich = b.box.TextRTF();
     for (auto _ : state) {
@@ -211,82 +282,26 @@ static void BM_SetTextRTF(benchmark::State& state)
 }
 BENCHMARK(BM_SetTextRTF)->Unit(benchmark::kMillisecond);
 
-// Restoring an undo snapshot (the value form).
-static void BM_SetContent(benchmark::State& state)
+// Undo and redo on the 1 MB page: putting back a snapshot taken before a small edit, and the
+// one after it, in turn (the value form, which shares its unchanged pieces).
+static void BM_UndoRedoContent(benchmark::State& state)
 {
     Box b(page1M());
     const auto tags = tagsOf(page1M());
     b.box.BeginBulkUpdate();
     for (qsizetype i = 0; i < tags.size(); ++i)
-        b.box.ColorRange(tags[i].first, tags[i].second, kColors[i % 4]);
+        b.box.ColorRange(tags[i].start, tags[i].length, tags[i].color);
     b.box.EndBulkUpdate();
-    const vb::RichContent c = b.box.Content();
+    const vb::RichContent before = b.box.Content();
+    b.box.setSelStart(500000);
+    b.box.setSelText("<B>typed</B>");
+    b.box.ColorRange(500000, 3, kColors[2]);
+    const vb::RichContent after = b.box.Content();
+    bool back = true;
     for (auto _ : state) {
-        b.box.setContent(c);
+        b.box.setContent(back ? before : after);
+        back = !back;
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_SetContent)->Unit(benchmark::kMillisecond);
-
-static void BM_TmpSplit(benchmark::State& state)
-{
-    Box b(page1M());
-    const auto tags = tagsOf(page1M());
-    int round = 0;
-    for (auto _ : state) {
-        QElapsedTimer t; t.start();
-        b.box.BeginBulkUpdate();
-        b.box.ColorRange(0, b.box.Length(), Qt::black);
-        qint64 a = t.nsecsElapsed();
-        for (qsizetype i = 0; i < tags.size(); ++i)
-            b.box.ColorRange(tags[i].first, tags[i].second, kColors[(i + round) % 4]);
-        qint64 bb = t.nsecsElapsed();
-        b.box.EndBulkUpdate();
-        qint64 c = t.nsecsElapsed();
-        QApplication::processEvents(); // the repaint
-        qint64 d = t.nsecsElapsed();
-        printf("plain %.1f tags %.1f end %.1f paint %.1f\n", a/1e6, (bb-a)/1e6, (c-bb)/1e6, (d-c)/1e6);
-        ++round;
-    }
-}
-BENCHMARK(BM_TmpSplit)->Unit(benchmark::kMillisecond);
-
-static void BM_TmpType(benchmark::State& state)
-{
-    const QString& page = page1M();
-    Box b(page);
-    const int mid = int(page.indexOf("<TD>", page.size() / 2)) + 3;
-    b.box.setSelStart(mid);
-    b.box.setSelLength(1);
-    b.box.setSelText("");
-    double acc[6] = {0};
-    int n = 0;
-    for (auto _ : state) {
-        QElapsedTimer t; t.start();
-        b.box.setSelStart(mid);
-        b.box.BeginBulkUpdate();
-        b.box.setSelText(">");
-        qint64 a = t.nsecsElapsed();
-        b.box.SpanBackward("<");
-        const int start = b.box.SelStart() - 1, len = b.box.SelLength() + 1;
-        qint64 bb = t.nsecsElapsed();
-        {
-        const QString tt = b.box.Text();
-        b.box.Find(tt.mid(start, len), start);
-        }
-        qint64 c = t.nsecsElapsed();
-        b.box.setSelColor(kColors[1]);
-        b.box.setSelStart(start + len);
-        b.box.EndBulkUpdate();
-        qint64 d = t.nsecsElapsed();
-        b.box.setSelStart(start + len - 1);
-        b.box.setSelLength(1);
-        b.box.setSelText("");
-        qint64 e = t.nsecsElapsed();
-        QApplication::processEvents();
-        qint64 f = t.nsecsElapsed();
-        acc[0] += a; acc[1] += bb - a; acc[2] += c - bb; acc[3] += d - c; acc[4] += e - d; acc[5] += f - e; ++n;
-    }
-    printf("seltext %.0f span %.0f find %.0f color+end %.0f delete %.0f paint %.0f us\n", acc[0]/n/1e3, acc[1]/n/1e3, acc[2]/n/1e3, acc[3]/n/1e3, acc[4]/n/1e3, acc[5]/n/1e3);
-}
-BENCHMARK(BM_TmpType)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoRedoContent)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 
 #include <QCloseEvent>
+#include <QTextDocument>
 #include <QMdiSubWindow>
 #include <QMenu>
 
@@ -50,9 +51,15 @@ void DocumentWindow::applyEditorFont()
     MDIform1* w = MainWindow();
     if (!w)
         return;
+    const double size = Val(w->Fonter) > 0 ? Val(w->Fonter) : 8.5;
+    // Also the document's default, so text that replaces everything (a loaded file, a case
+    // change) keeps the editor font instead of falling back to the widget's.
+    QFont font(w->FonterName);
+    font.setPointSizeF(size);
+    Text1->document()->setDefaultFont(font);
     Text1->setSelStart(0);
     Text1->setSelLength(Text1->Length() + 3);
-    Text1->setSelFontSize(Val(w->Fonter) > 0 ? Val(w->Fonter) : 8.5);
+    Text1->setSelFontSize(size);
     Text1->setSelFontName(w->FonterName);
 }
 

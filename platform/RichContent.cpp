@@ -132,14 +132,30 @@ QString RichContent::plainText() const
 
 QString RichContent::toString() const
 {
+    // Only the styles the runs use are written, renumbered in table order, so the string
+    // depends on the content alone and not on which styles a box happened to see before.
+    QList<int> remap(styles.size(), -1);
+    for (const RichPiece& p : pieces)
+        for (qsizetype i = 1; i < p.runs.size(); i += 2)
+            if (p.runs[i] >= 0 && p.runs[i] < remap.size())
+                remap[p.runs[i]] = 0;
+    int used = 0;
+    for (int& r : remap)
+        if (r == 0)
+            r = used++;
+
     QString out;
     out.reserve(length() + 64);
     out += u"VBRT1";
     out += kRS;
+    bool firstStyle = true;
     for (qsizetype i = 0; i < styles.size(); ++i) {
+        if (remap[i] < 0)
+            continue;
         const CharStyle& s = styles[i];
-        if (i)
+        if (!firstStyle)
             out += kUS;
+        firstStyle = false;
         out += QString::number(s.flags, 16) + u';' + QString::number(s.color, 16).rightJustified(6, u'0')
                + u';' + QString::number(s.size) + u';' + s.family;
     }
@@ -152,7 +168,8 @@ QString RichContent::toString() const
     int pendingLen = 0, pendingStyle = -1;
     for (const RichPiece& p : pieces) {
         for (qsizetype i = 0; i + 1 < p.runs.size(); i += 2) {
-            if (p.runs[i + 1] == pendingStyle) {
+            const int style = remap.value(p.runs[i + 1], 0);
+            if (style == pendingStyle) {
                 pendingLen += p.runs[i];
                 continue;
             }
@@ -161,7 +178,7 @@ QString RichContent::toString() const
                 packNumber(out, pendingStyle);
             }
             pendingLen = p.runs[i];
-            pendingStyle = p.runs[i + 1];
+            pendingStyle = style;
         }
     }
     if (pendingLen > 0) {

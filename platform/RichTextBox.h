@@ -10,7 +10,11 @@
 // The control is a QPlainTextEdit: its document layout lays out only the lines that change
 // and those shown, which keeps colouring and typing cheap in documents of megabytes.
 // Character formats (colour, font, size, bold...) are kept and shown per character;
-// paragraph formats (centred, bullet) are kept and reported but drawn plain.
+// paragraph formats (centred, bullet) are kept, reported and printed; on screen centred
+// paragraphs are shown centred, bullets are not drawn.
+//
+// Menu shortcuts (Ctrl and Alt keys) reach the window's actions before the editor; a key no
+// action takes still reaches the editor.
 #include "platform/RichContent.h"
 #include "platform/TextFile.h"
 
@@ -21,7 +25,6 @@
 #include <optional>
 
 class QPainter;
-class QPrinter;
 
 namespace vb {
 
@@ -42,7 +45,7 @@ enum ShiftState { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 // Mouse buttons of MouseDown/MouseMove.
 enum MouseButtons { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 
-// Qt key code (with its modifiers) to the virtual-key code of KeyDown; 0 when it has none.
+// Qt key code to the virtual-key code of KeyDown; 0 when it has none.
 int VirtualKeyCode(int qtKey);
 
 class RichTextBox : public QPlainTextEdit {
@@ -65,6 +68,10 @@ public:
     // earlier values: what undo histories should keep.
     RichContent Content() const;
     void setContent(const RichContent& content); // raises Change; caret to 0
+    // The selection's content, and replacing the selection by a content (caret after it),
+    // for exchanging formatted text between boxes.
+    RichContent SelContent() const;
+    void setSelContent(const RichContent& content);
 
     int SelStart() const;
     void setSelStart(int pos);   // collapses the selection to a caret
@@ -93,6 +100,10 @@ public:
     void setSelItalic(bool on);
     void setSelUnderline(bool on);
     void setSelStrikeThru(bool on);
+    // Paragraph formats of the paragraphs the selection touches (the caret's paragraph when
+    // the selection is empty). Not a change of the text.
+    void setSelCentered(bool on);
+    void setSelBullet(bool on);
 
     // Finds text from start (to end, or the end of the text when end < 0); selects the
     // match (unless rtfNoHighlight) and returns its position, or -1.
@@ -105,10 +116,23 @@ public:
     // Colours [start, start+length) without touching the selection. Not a change of the text
     // (no Change event).
     void ColorRange(int start, int length, const QColor& color);
+    // Colours many ranges at once, given in document positions (each line end one character,
+    // as in document()->toRawText()), each in palette[color]; with fillColor >= 0 the whole
+    // text is first painted in palette[fillColor]. For whole-page colouring: no position
+    // mapping, and when the text carries one format throughout (as a page just opened, or
+    // just painted plain, does), each range's format is worked out once per colour.
+    struct DocColorRun {
+        int start;
+        int length;
+        int color; // index into the palette
+    };
+    void ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fillColor = -1);
 
     // Suspends painting while a long run of selection and formatting changes is made
     // (nestable). The changes are applied as one, and the view is brought up to date once
-    // at the end; the widget stays visible and keeps its layout.
+    // at the end; the widget stays visible and keeps its layout. Meanwhile ColorRange may hold
+    // a range back until the control next reads or changes formats or text, so read formats
+    // through the control, not through document() directly.
     void BeginBulkUpdate();
     void EndBulkUpdate();
     bool InBulkUpdate() const { return m_bulk > 0; }
@@ -120,6 +144,11 @@ public:
     // false and put the reason into *error.
     bool LoadFile(const QString& path, QString* error = nullptr);
     bool SaveFile(const QString& path, QString* error = nullptr);
+    // The same with the kind chosen by the caller: rich reads the file as RTF (a file that is
+    // not RTF is then read as text) or writes the content as RTF; not rich always reads and
+    // writes plain text, RTF code included.
+    bool LoadFileAs(const QString& path, bool rich, QString* error = nullptr);
+    bool SaveFileAs(const QString& path, bool rich, QString* error = nullptr);
     TextEncoding Encoding() const { return m_encoding; }
     void setEncoding(const TextEncoding& e) { m_encoding = e; }
 
@@ -142,19 +171,27 @@ signals:
     void Change();
     // Before the key takes effect; set keyCode to 0 to swallow it. shift: 1 shift, 2 ctrl, 4 alt.
     void KeyDown(int& keyCode, int shift);
-    // Before a character is typed (Enter 13, Backspace 8, Tab 9, Escape 27); set keyAscii to 0
-    // to swallow it, or to another code to type that character instead.
+    // Before a character is typed (Enter 13, Backspace 8, Tab 9, Escape 27; not raised for
+    // Ctrl and Alt combinations); set keyAscii to 0 to swallow it, or to another code to type
+    // that character instead.
     void KeyPress(int& keyAscii);
     // button: 1 left, 2 right, 4 middle; x and y in twips from the control's top-left corner.
     void MouseDown(int button, int shift, int x, int y);
     void MouseMove(int button, int shift, int x, int y);
+    // After the key or button took effect.
+    void KeyUp(int keyCode, int shift);
+    void MouseUp(int button, int shift, int x, int y);
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -174,29 +211,43 @@ private:
     void patchTextAfterUserEdit(int pos, int removed, int added);
     void mergeSelFormat(const QTextCharFormat& f);
     void applyCharFormat(QTextCursor& c, const QTextCharFormat& f);
+    void setSelParagraphFlag(int flag, bool on);
+    void colourDocRange(int from, int to, const QColor& color) const;
+    void flushColour() const; // applies a colour range held back during a bulk update
     QTextCharFormat formatAt(int docPos) const;
     int docLength() const; // characters of the document without its final paragraph end
-    int styleIdOf(int formatIndex, const QTextCharFormat& f) const;
+    template <typename HasFormat> int styleIdOf(int formatIndex, const HasFormat& holder) const;
     RichPiece extract(int from, int to) const;
+    bool refreshPieces(qint64 budgetNs) const; // budget < 0: all; false when some are left
+    void scheduleRefresh();
     QList<int> paragraphRuns() const;
+    void applyParagraphs(const QList<int>& runs);
+    bool stylesCompatible(const QList<CharStyle>& styles) const;
+    void insertRuns(QTextCursor& c, const RichPiece& p, const QList<QTextCharFormat>& formats,
+                    const QList<CharStyle>& styles);
+    bool restoreChangedPieces(const RichContent& content);
     void applyRightMargin();
+    void alignVisibleBlocks();
     void typeCharacter(int code);
     template <typename T, typename F> std::optional<T> selValue(F get) const;
     template <typename F> std::optional<bool> blockValue(F get) const;
+    std::optional<QTextCharFormat> uniformFormat() const;
 
     TextEncoding m_encoding;
     int m_rightMargin = 0;
     int m_bulk = 0;
     int m_apiDepth = 0;
+    int m_formatDepth = 0;     // inside an operation that changes formats only
     QTextCursor m_bulkCursor;   // the selection while painting is suspended
     QTextCursor m_editBlock;    // holds the document's edit block during a bulk update
-    QTextCursor m_fmtCursor;    // reused by ColorRange
+    mutable QTextCursor m_fmtCursor; // reused by ColorRange
     mutable QString m_text;     // Text(), kept up to date edit by edit
     mutable bool m_textValid = false;
     mutable QList<CachedPiece> m_pieces;
+    bool m_refreshPending = false;
     mutable QList<CharStyle> m_styles;
     mutable QHash<CharStyle, int> m_styleIds;
-    mutable QHash<int, int> m_formatStyle; // document format index -> style id
+    mutable QList<int> m_formatStyle;      // document format index -> style id, -1 unknown
     struct Hint {
         bool valid = false;
         QTextBlock block;
@@ -204,8 +255,15 @@ private:
         int docStart = 0;
     };
     mutable Hint m_hint;                   // last block found by toDocPos
-    QTextCharFormat m_colorFormat;         // reused by ColorRange
+    mutable QTextCharFormat m_colorFormat; // reused by ColorRange
+    struct Pending {
+        bool active = false;
+        int from = 0, to = 0;
+        QColor color;
+    };
+    mutable Pending m_pendingColour;       // a colour range not yet set (bulk updates only)
     bool m_onlyColours = true;             // no character carries more than a colour
+    bool m_mayHaveCentred = false;         // some paragraph may be centred
 };
 
 } // namespace vb

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <QStringDecoder>
 
 namespace vb {
 
@@ -90,9 +91,9 @@ public:
             }
             if (st.skip)
                 continue;
-            QByteArray bytes(1, ch);
-            emitText(st, FromWindows1252(bytes));
+            addByte(st, ch);
         }
+        flushBytes();
         m_lineFlags.append(m_paraFlags);
         RichContent r;
         r.styles = m_styles;
@@ -138,7 +139,7 @@ private:
                     return;
                 }
                 if (ok && !st.skip && st.table == 0)
-                    emitText(st, FromWindows1252(QByteArray(1, char(v))));
+                    addByte(st, char(v));
                 else if (ok && st.table == 1)
                     m_fontName += char(v);
                 return;
@@ -190,6 +191,10 @@ private:
     {
         const bool on = !hasParam || param != 0;
         const bool atGroupStart = m_groupStart;
+        if (w == "bin") { // skipped groups hold pictures in binary too
+            m_pos = std::min<int>(int(m_data.size()), m_pos + std::max(0, param));
+            return;
+        }
         if (st.skip && w != "pnlvlblt")
             return;
         if (w == "fonttbl") {
@@ -213,6 +218,14 @@ private:
                 setFont(st);
         } else if (st.table == 1) {
             // font family and charset words: nothing to keep
+        } else if (w == "ansicpg") {
+            m_codepage = param;
+        } else if (w == "bin") {
+            m_pos = std::min<int>(int(m_data.size()), m_pos + std::max(0, param)); // raw bytes, never text
+        } else if (w == "cell" || w == "nestcell") {
+            text(st, QStringLiteral("\t"));
+        } else if (w == "row" || w == "nestrow") {
+            paragraph(st);
         } else if (w == "deff") {
             m_defaultFont = param;
         } else if (w == "b") {
@@ -307,10 +320,50 @@ private:
         emitText(st, QStringLiteral("\n"), true);
     }
 
+    // Bytes of the document's code page, decoded together so multi-byte code pages work.
+    void addByte(const State& st, char b)
+    {
+        if (!m_bytes.isEmpty() && !(m_bytesStyle == st.style && m_bytesFont == st.font))
+            flushBytes();
+        if (m_bytes.isEmpty()) {
+            m_bytesState = st;
+            m_bytesStyle = st.style;
+            m_bytesFont = st.font;
+        }
+        m_bytes += b;
+    }
+
+    void flushBytes()
+    {
+        if (m_bytes.isEmpty())
+            return;
+        const QByteArray bytes = m_bytes;
+        m_bytes.clear();
+        emitText(m_bytesState, decode(bytes));
+    }
+
+    QString decode(const QByteArray& bytes) const
+    {
+        if (m_codepage != 1252 && m_codepage > 0) {
+            static const QHash<int, const char*> names{
+                {932, "Shift_JIS"}, {936, "GBK"}, {949, "windows-949"}, {950, "Big5"}, {10000, "macintosh"}};
+            const QByteArray name = names.contains(m_codepage) ? QByteArray(names.value(m_codepage))
+                                                                : "windows-" + QByteArray::number(m_codepage);
+            QStringDecoder dec(name.constData());
+            if (dec.isValid()) {
+                const QString text = dec.decode(bytes);
+                if (!dec.hasError())
+                    return text;
+            }
+        }
+        return FromWindows1252(bytes);
+    }
+
     void emitText(const State& st, const QString& s, bool lineEnd = false)
     {
         if (!lineEnd && (st.skip || st.table))
             return;
+        flushBytes(); // bytes before this text come first
         CharStyle style = st.style;
         if (!(style.flags & CharStyle::HasFamily) && m_defaultFont >= 0 && m_fonts.contains(m_defaultFont)) {
             style.family = m_fonts.value(m_defaultFont);
@@ -341,6 +394,11 @@ private:
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_haveColor = false;
     int m_paraFlags = 0;
+    int m_codepage = 1252;
+    QByteArray m_bytes;
+    State m_bytesState;
+    CharStyle m_bytesStyle;
+    int m_bytesFont = -1;
     QList<int> m_lineFlags;
     QList<CharStyle> m_styles;
     QHash<CharStyle, int> m_ids;

@@ -114,9 +114,13 @@ DecodedText DecodeText(const QByteArray& bytes)
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
     if (bom)
         body = bytes.mid(3);
+    const bool le = bytes.startsWith("\xFF\xFE"), be = bytes.startsWith("\xFE\xFF");
+    QStringDecoder utf16(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (!utf8.hasError()) {
+    QString text;
+    if ((le || be) && bytes.size() % 2 == 0 && (text = utf16.decode(bytes.mid(2)), !utf16.hasError())) {
+        r.encoding.kind = le ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+    } else if (text = utf8.decode(body), !utf8.hasError()) {
         r.encoding.kind = bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
     } else {
         // Not UTF-8: take every byte, BOM-like ones included, as Windows-1252.
@@ -151,6 +155,10 @@ QByteArray EncodeText(const QString& crlfText, const TextEncoding& encoding, Tex
     QByteArray out;
     if (encoding.kind == TextEncoding::Windows1252 && ToWindows1252(text, &out)) {
         // done
+    } else if (encoding.kind == TextEncoding::Utf16LE || encoding.kind == TextEncoding::Utf16BE) {
+        QStringEncoder utf16(encoding.kind == TextEncoding::Utf16LE ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+        out = encoding.kind == TextEncoding::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        out += QByteArray(utf16.encode(text));
     } else {
         if (written.kind == TextEncoding::Windows1252)
             written.kind = TextEncoding::Utf8;

@@ -10,7 +10,7 @@ namespace vb {
 
 // How a file was read, so it can be written back the same way.
 struct TextEncoding {
-    enum Kind { Utf8, Utf8Bom, Windows1252 } kind = Utf8;
+    enum Kind { Utf8, Utf8Bom, Windows1252, Utf16LE, Utf16BE } kind = Utf8; // UTF-16 always with its BOM
     enum LineEnds { LF, CRLF, CR } lineEnds = LF;
     bool operator==(const TextEncoding&) const = default;
 };
@@ -25,8 +25,9 @@ QString ToCrLf(const QString& text);
 // Line ends as the document model keeps them: each becomes a single '\n'.
 QString ToLf(const QString& text);
 
-// Valid UTF-8 (a leading BOM is noted and removed) is read as UTF-8; anything else as
-// Windows-1252, which maps every byte to a character, so nothing is dropped. The line-end
+// Valid UTF-8 (a leading BOM is noted and removed) is read as UTF-8; text that starts with a
+// UTF-16 BOM as UTF-16; anything else as Windows-1252, which maps every byte to a character,
+// so nothing is dropped. The line-end
 // style is the first one found; text without line ends counts as LF.
 DecodedText DecodeText(const QByteArray& bytes);
 

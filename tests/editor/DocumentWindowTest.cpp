@@ -67,3 +67,15 @@ TEST_F(DocumentWindowTest, TextChangeShowsTheSizeMarksUnsavedAndArmsThePreviewOn
     EXPECT_EQ(main->panelText(2), "0 bytes");
     EXPECT_LE(f->Timer2->remainingTime(), remaining); // not restarted
 }
+
+TEST_F(DocumentWindowTest, TextThatReplacesEverythingKeepsTheEditorFont)
+{
+    SaveSetting("Veltrane8", "Settings", "Fontname", "Courier New");
+    SaveSetting("Veltrane8", "Settings", "Fontsize", "12");
+    load();
+    DocumentWindow* doc = main->ActiveForm();
+    doc->Text1->setText("<P>loaded</P>");
+    doc->Text1->setSelStart(4);
+    EXPECT_EQ(doc->Text1->SelFontName().value_or(""), "Courier New");
+    EXPECT_DOUBLE_EQ(doc->Text1->SelFontSize().value_or(0), 12.0);
+}

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTextDocument>
 #include <array>
+#include <tuple>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -278,6 +279,162 @@ TEST(RichTextBox, ContentSnapshotsShareUnchangedPiecesAndRestoreExactly)
     box.setContent(after);
     EXPECT_EQ(box.TextRTF(), afterString);
     EXPECT_EQ(box.Text().mid(100000, 17), "<!-- inserted -->");
+
+    // An undo history: states after edits of every kind, put back in any order.
+    struct State { RichContent content; QString rich, text; };
+    QList<State> states;
+    auto keep = [&] { states.append({box.Content(), box.TextRTF(), box.Text()}); };
+    keep();
+    box.setSelection(16380, 10);
+    box.setSelText("across\r\na piece edge");
+    keep();
+    box.ColorRange(50000, 40000, Qt::red); // colours over several pieces
+    keep();
+    box.setSelection(70000, 60000);
+    box.setSelText(""); // deletes whole pieces
+    keep();
+    box.setSelection(0, 0);
+    box.setSelText("start\n");
+    box.setSelection(box.Length(), 0);
+    box.setSelText("\nend");
+    keep();
+    for (int k : {3, 0, 4, 1, 2, 4, 0}) {
+        box.setContent(states[k].content);
+        ASSERT_EQ(box.Text(), states[k].text) << k;
+        ASSERT_EQ(box.Text(), box.document()->toPlainText().replace("\n", "\r\n")) << k;
+        ASSERT_EQ(box.TextRTF(), states[k].rich) << k;
+        RichTextBox fresh; // the same state read from the string alone
+        fresh.setTextRTF(states[k].rich);
+        for (int pos : {16385, 50010, 69990, 89990}) {
+            box.setSelection(pos, 1);
+            fresh.setSelection(pos, 1);
+            EXPECT_EQ(fresh.SelColor(), box.SelColor()) << k << " at " << pos;
+        }
+    }
+}
+
+TEST(RichTextBox, ColouringInABulkUpdateEndsAsColouringRangeByRange)
+{
+    const QString text = "<a href=x>link</a></td></tr>\r\n<!-- c -->\r\nplain <b>x</b>";
+    struct Op { int start, length; QColor color; };
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0);
+    // Touching, overlapping, contained and out-of-order ranges, in one or more colours.
+    const QList<QList<Op>> cases = {
+        {{0, 43, Qt::black}, {0, 10, red}, {14, 4, red}, {18, 5, blue}, {23, 5, blue}},
+        {{0, 10, red}, {5, 10, red}, {8, 2, blue}, {9, 6, red}},
+        {{30, 10, green}, {0, 5, green}, {3, 30, green}, {2, 1, red}},
+        {{0, 48, blue}, {44, 4, red}, {40, 8, red}, {47, 1, blue}},
+    };
+    for (qsizetype k = 0; k < cases.size(); ++k) {
+        RichTextBox direct, bulk;
+        direct.setText(text);
+        bulk.setText(text);
+        for (const Op& op : cases[k])
+            direct.ColorRange(op.start, op.length, op.color);
+        bulk.BeginBulkUpdate();
+        for (const Op& op : cases[k])
+            bulk.ColorRange(op.start, op.length, op.color);
+        // Read inside the bulk update: sees every range set so far.
+        bulk.setSelection(cases[k].last().start, cases[k].last().length);
+        EXPECT_EQ(bulk.SelColor(), std::optional<QColor>(cases[k].last().color)) << k;
+        bulk.EndBulkUpdate();
+        EXPECT_EQ(bulk.TextRTF(), direct.TextRTF()) << k;
+        for (int pos = 0; pos < direct.Length(); ++pos) {
+            direct.setSelection(pos, 1);
+            bulk.setSelection(pos, 1);
+            ASSERT_EQ(bulk.SelColor(), direct.SelColor()) << k << " at " << pos;
+        }
+    }
+}
+
+TEST(RichTextBox, ParagraphFormatsApplyToEveryTouchedLine)
+{
+    RichTextBox box;
+    box.setText("one\r\ntwo\r\nthree\r\nfour");
+    ChangeSpy spy(box);
+    box.setSelection(5, 7); // from inside "two" into "three"
+    box.setSelCentered(true);
+    box.setSelBullet(true);
+    struct Case { int start, length; std::optional<bool> centred, bullet; };
+    const Case cases[] = {
+        {0, 0, false, false}, {5, 0, true, true}, {9, 5, true, true}, {17, 0, false, false},
+        {0, 10, std::nullopt, std::nullopt}, {10, 8, std::nullopt, std::nullopt},
+    };
+    auto check = [&](RichTextBox& b, const char* what) {
+        for (const Case& c : cases) {
+            b.setSelection(c.start, c.length);
+            EXPECT_EQ(b.SelCentered(), c.centred) << what << " " << c.start << "+" << c.length;
+            EXPECT_EQ(b.SelBullet(), c.bullet) << what << " " << c.start << "+" << c.length;
+        }
+    };
+    check(box, "set");
+    EXPECT_EQ(spy.count, 0);
+    RichTextBox copy;
+    copy.setTextRTF(box.TextRTF());
+    check(copy, "restored");
+    box.setSelection(5, 0);
+    box.setSelCentered(false);
+    box.setSelBullet(false);
+    box.setSelection(0, 17);
+    EXPECT_EQ(box.SelCentered(), std::nullopt); // "three" still centred
+    box.setSelection(0, 8);
+    EXPECT_EQ(box.SelCentered(), std::optional<bool>(false));
+}
+
+TEST(RichTextBox, CentredParagraphsAreShownCentred)
+{
+    RichTextBox box;
+    box.resize(400, 200);
+    box.setText("left\r\nmiddle\r\nleft again");
+    box.setSelection(7, 0);
+    box.setSelCentered(true);
+    box.show();
+    (void)box.grab(); // paints
+    struct Case { int caret; bool centred; };
+    for (const Case& c : {Case{0, false}, Case{6, true}, Case{14, false}}) {
+        box.setSelStart(c.caret);
+        if (c.centred)
+            EXPECT_GT(box.cursorRect().x(), 100) << c.caret;
+        else
+            EXPECT_LT(box.cursorRect().x(), 20) << c.caret;
+    }
+}
+
+TEST(RichTextBox, FormattedTextMovesBetweenBoxesWithItsFormats)
+{
+    RichTextBox from;
+    from.setText("plain BOLD red\r\ntitle\r\nrest");
+    from.setSelection(6, 4);
+    from.setSelBold(true);
+    from.setSelFontName("Courier New");
+    from.ColorRange(11, 3, QColor(255, 0, 0));
+    from.setSelection(16, 0);
+    from.setSelCentered(true);
+    from.setSelection(6, 15); // "BOLD red\r\ntitle"
+    const RichContent piece = from.SelContent();
+    EXPECT_EQ(piece.plainText(), "BOLD red\ntitle");
+
+    RichTextBox to;
+    to.setText("<>\r\nend");
+    ChangeSpy spy(to);
+    to.setSelection(1, 0);
+    to.setSelContent(piece);
+    EXPECT_EQ(spy.count, 1);
+    EXPECT_EQ(to.Text(), "<BOLD red\r\ntitle>\r\nend");
+    EXPECT_EQ(to.SelStart(), 16);
+    struct Probe { int inFrom, inTo; };
+    for (const Probe& p : {Probe{6, 1}, Probe{9, 4}, Probe{10, 5}, Probe{11, 6}, Probe{13, 8}, Probe{16, 11}}) {
+        from.setSelection(p.inFrom, 1);
+        to.setSelection(p.inTo, 1);
+        EXPECT_EQ(to.SelColor(), from.SelColor()) << p.inTo;
+        EXPECT_EQ(to.SelBold(), from.SelBold()) << p.inTo;
+        EXPECT_EQ(to.SelFontName(), from.SelFontName()) << p.inTo;
+    }
+    to.setSelection(12, 0);
+    EXPECT_EQ(to.SelCentered(), std::optional<bool>(true)); // the pasted "title" line
+    to.setSelection(0, 0);
+    EXPECT_EQ(to.SelCentered(), std::optional<bool>(false));
+    EXPECT_EQ(to.Text(), to.document()->toPlainText().replace("\n", "\r\n"));
 }
 
 TEST(RichTextBox, ChangeIsRaisedForTextChangesButNotForFormatting)
@@ -368,6 +525,36 @@ TEST(RichTextBox, KeyEventsComeFirstAndCanSwallowOrReplaceKeys)
     }
 }
 
+TEST(RichTextBox, KeyUpComesAfterTheKeyTookEffect)
+{
+    RichTextBox box;
+    box.setText("abc");
+    box.setSelStart(3);
+    QList<std::tuple<int, int, int>> ups; // code, shift, caret when raised
+    QObject::connect(&box, &RichTextBox::KeyUp, [&](int code, int shift) { ups.append({code, shift, box.SelStart()}); });
+    sendKey(box, Qt::Key_Left);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::ShiftModifier);
+    QApplication::sendEvent(&box, &release);
+    ASSERT_EQ(ups.size(), 1);
+    EXPECT_EQ(ups[0], std::make_tuple(int(vbKeyLeft), 1, 2));
+    // Shift+Enter starts a new line like Enter, never a line break inside a line.
+    sendKey(box, Qt::Key_Return, "\r", Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), "ab\r\nc");
+}
+
+TEST(RichTextBox, MenuShortcutsComeBeforeTheEditorsOwnKeys)
+{
+    RichTextBox box;
+    struct Case { int key; Qt::KeyboardModifiers mods; bool editorTakesIt; };
+    for (const Case& c : {Case{Qt::Key_V, Qt::ControlModifier, false}, Case{Qt::Key_Z, Qt::ControlModifier, false},
+                          Case{Qt::Key_F, Qt::AltModifier, false}, Case{Qt::Key_Delete, Qt::NoModifier, true}}) {
+        QKeyEvent over(QEvent::ShortcutOverride, c.key, c.mods);
+        over.ignore();
+        QApplication::sendEvent(&box, &over);
+        EXPECT_EQ(over.isAccepted(), c.editorTakesIt) << c.key;
+    }
+}
+
 TEST(RichTextBox, PasteInsertsPlainTextWithOurLineEnds)
 {
     RichTextBox box;
@@ -423,10 +610,29 @@ TEST(RichTextBox, TextAndContentStayInStepWithEveryKindOfEdit)
     }
 }
 
+TEST(RichTextBox, ContentStaysRightWhenTheDocumentIsReplacedBehindItsBack)
+{
+    RichTextBox box;
+    box.setText("x");
+    box.ColorRange(0, 1, Qt::red);
+    (void)box.Content();
+    box.setPlainText("y"); // the widget's own call, not ours: the document drops its formats
+    box.ColorRange(0, 1, Qt::blue);
+    RichTextBox copy;
+    copy.setContent(box.Content());
+    EXPECT_EQ(copy.Text(), "y");
+    copy.setSelection(0, 1);
+    EXPECT_EQ(copy.SelColor(), std::optional<QColor>(QColor(Qt::blue)));
+}
+
 TEST(RichTextBox, PrintPageReturnsWhereTheNextPageStarts)
 {
     QString text;
     for (int i = 0; i < 60; ++i)
+        text += QString("Line %1 of the document\r\n").arg(i);
+    // One long paragraph that wraps over several printed lines.
+    text += QString("word ").repeated(400) + "\r\n";
+    for (int i = 60; i < 90; ++i)
         text += QString("Line %1 of the document\r\n").arg(i);
     RichTextBox box;
     box.setText(text);
@@ -444,9 +650,15 @@ TEST(RichTextBox, PrintPageReturnsWhereTheNextPageStarts)
     }
     ASSERT_GT(starts.size(), 1);
     EXPECT_EQ(starts.last(), box.Length());
-    // Each page starts at the beginning of a line and the pages together hold every line.
-    for (qsizetype i = 0; i + 1 < starts.size(); ++i)
-        EXPECT_EQ(box.Text().mid(starts[i] - 2, 2), "\r\n") << starts[i];
+    // Each page starts at the beginning of a printed line: after a line end, or inside the
+    // long paragraph at the start of a word.
+    for (qsizetype i = 0; i + 1 < starts.size(); ++i) {
+        const QString before = box.Text().mid(starts[i] - 2, 2);
+        EXPECT_TRUE(before == "\r\n" || before == "d ") << starts[i] << " " << before.toStdString();
+    }
+    // The long paragraph is taller than a page, so a page must start inside it.
+    const int longStart = int(box.Text().indexOf("word ")), longEnd = int(box.Text().indexOf("Line 60"));
+    EXPECT_TRUE(std::any_of(starts.begin(), starts.end(), [&](int s) { return s > longStart && s < longEnd; }));
     // An area too small for one line takes nothing: the caller can tell.
     QPainter p(&page);
     EXPECT_EQ(box.PrintPage(p, QRectF(0, 0, 500, 2), 0), 0);
@@ -461,7 +673,8 @@ TEST(RichTextBox, MouseEventsReportVbButtonsAndTwips)
     RichTextBox box;
     box.resize(300, 200);
     box.setText("text");
-    QList<std::array<int, 4>> downs, moves;
+    QList<std::array<int, 4>> downs, moves, ups;
+    QObject::connect(&box, &RichTextBox::MouseUp, [&](int b, int s, int x, int y) { ups.append({b, s, x, y}); });
     QObject::connect(&box, &RichTextBox::MouseDown, [&](int b, int s, int x, int y) { downs.append({b, s, x, y}); });
     QObject::connect(&box, &RichTextBox::MouseMove, [&](int b, int s, int x, int y) { moves.append({b, s, x, y}); });
     const QPoint at(10, 12);
@@ -475,9 +688,12 @@ TEST(RichTextBox, MouseEventsReportVbButtonsAndTwips)
         QApplication::sendEvent(box.viewport(), &press);
         ASSERT_EQ(downs.size(), 1);
         EXPECT_EQ(downs[0], (std::array<int, 4>{c.vb, c.shift, inBox.x() * 15, inBox.y() * 15}));
+        ups.clear();
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), box.viewport()->mapToGlobal(QPointF(at)),
                             c.button, Qt::NoButton, c.mods);
         QApplication::sendEvent(box.viewport(), &release);
+        ASSERT_EQ(ups.size(), 1);
+        EXPECT_EQ(ups[0], (std::array<int, 4>{c.vb, c.shift, inBox.x() * 15, inBox.y() * 15}));
     }
     QMouseEvent move(QEvent::MouseMove, QPointF(at), box.viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);

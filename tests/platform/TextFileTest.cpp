@@ -1,5 +1,6 @@
 #include "platform/RichTextBox.h"
 #include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -44,6 +45,9 @@ TEST(TextFile, FilesRoundTripByteForByteThroughTheEditor)
         {"cr only", "a\rb\r", TextEncoding::Utf8, TextEncoding::CR, "a\r\nb\r\n"},
         {"no line end", "x", TextEncoding::Utf8, TextEncoding::LF, "x"},
         {"empty", "", TextEncoding::Utf8, TextEncoding::LF, ""},
+        {"utf16 le", QByteArray("\xFF\xFEh\0i\0\r\0\n\0\xAC\x20", 12), TextEncoding::Utf16LE, TextEncoding::CRLF,
+         QString::fromUtf16(u"hi\r\n\u20AC")},
+        {"utf16 be", QByteArray("\xFE\xFF\0a\0\n", 6), TextEncoding::Utf16BE, TextEncoding::LF, "a\r\n"},
         {"invalid utf8 bom", "\xEF\xBB\xBF\xC3(", TextEncoding::Windows1252, TextEncoding::LF,
          QString::fromUtf16(u"\u00EF\u00BB\u00BF\u00C3(")},
     };
@@ -106,6 +110,10 @@ TEST(TextFile, FailuresAreReportedAndKeepTheOldFile)
         // Running as a user that ignores permissions: the write must then be complete.
         EXPECT_EQ(readAll(sub + "/page.htm"), "kept");
     }
+    error.clear();
+    EXPECT_FALSE(box.LoadFile(dir.path(), &error)); // a folder is no document
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(box.Text(), "kept");
     EXPECT_FALSE(box.SaveFile(dir.filePath("no/such/folder/x.htm"), &error));
     EXPECT_TRUE(error.contains("x.htm")) << error.toStdString();
 }
@@ -162,6 +170,12 @@ TEST(RtfReader, ReadsFontsColoursStylesParagraphsAndEscapes)
         EXPECT_EQ(box.SelCentered(), std::optional<bool>(p.centred)) << p.what;
         EXPECT_EQ(box.SelBullet(), std::optional<bool>(p.bullet)) << p.what;
     }
+    // Other code pages, table cells, and binary data that holds braces.
+    RichTextBox cyr;
+    cyr.setContent(ReadRtf("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Arial;}}\\f0 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 "
+                           "{\\*\\shppict{\\pict\\bin4 }{x\\}}\\intbl A\\cell B\\cell\\row done\\par}"));
+    EXPECT_EQ(cyr.Text(), QString::fromUtf16(u"\u041F\u0440\u0438\u0432\u0435\u0442 A\tB\t\r\ndone\r\n"));
+
     // Paragraph formats survive the rich-content round trip too.
     RichTextBox copy;
     copy.setTextRTF(box.TextRTF());
@@ -180,5 +194,71 @@ TEST(RtfReader, ReadsFontsColoursStylesParagraphsAndEscapes)
     ASSERT_TRUE(loaded.LoadFile(dir.filePath("doc.rtf")));
     EXPECT_EQ(loaded.Text(), box.Text());
     ASSERT_TRUE(loaded.SaveFile(dir.filePath("doc.txt")));
+    EXPECT_EQ(readAll(dir.filePath("doc.txt")), box.Text().replace("\r\n", "\n").toUtf8());
+}
+
+namespace {
+
+// Each character with its style and its line's paragraph flags, for comparing two contents
+// whose style tables are numbered differently.
+QList<std::pair<QChar, CharStyle>> styledChars(const RichContent& c)
+{
+    QList<std::pair<QChar, CharStyle>> out;
+    for (const RichPiece& p : c.pieces) {
+        qsizetype at = 0;
+        for (qsizetype i = 0; i + 1 < p.runs.size(); i += 2)
+            for (int k = 0; k < p.runs[i]; ++k, ++at)
+                out.append({p.text.at(at), c.styles.value(p.runs[i + 1])});
+    }
+    return out;
+}
+
+QList<int> lineFlags(const RichContent& c)
+{
+    QList<int> out;
+    for (qsizetype i = 0; i + 1 < c.paragraphs.size(); i += 2)
+        for (int k = 0; k < c.paragraphs[i]; ++k)
+            out.append(c.paragraphs[i + 1]);
+    return out;
+}
+
+} // namespace
+
+TEST(RtfWriter, WrittenFilesReadBackTheSame)
+{
+    RichTextBox box;
+    box.setText(QString::fromUtf16(u"Title {braces} and \\ back\r\nplain \u00E9t\u00E9 \u20AC \u4E2D\tend\r\n\r\nitem one\r\nlast"));
+    box.setSelection(0, 5);
+    box.setSelFontName("Times New Roman");
+    box.setSelFontSize(16);
+    box.setSelBold(true);
+    box.setSelCentered(true);
+    box.ColorRange(6, 8, QColor(200, 10, 20));
+    box.setSelection(30, 4);
+    box.setSelItalic(true);
+    box.setSelUnderline(true);
+    box.setSelection(36, 3);
+    box.setSelStrikeThru(true);
+    box.setSelFontName("Courier New");
+    box.setSelection(box.Text().indexOf("item"), 0);
+    box.setSelBullet(true);
+    const RichContent original = box.Content();
+
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(box.SaveFileAs(dir.filePath("doc.rtf"), true, &error)) << error.toStdString();
+    EXPECT_TRUE(readAll(dir.filePath("doc.rtf")).startsWith("{\\rtf1"));
+    RichTextBox loaded;
+    ASSERT_TRUE(loaded.LoadFileAs(dir.filePath("doc.rtf"), true, &error));
+    const RichContent back = loaded.Content();
+    EXPECT_EQ(loaded.Text(), box.Text());
+    EXPECT_EQ(styledChars(back), styledChars(original));
+    EXPECT_EQ(lineFlags(back), lineFlags(original));
+
+    // Read as text, the same file shows its RTF code.
+    ASSERT_TRUE(loaded.LoadFileAs(dir.filePath("doc.rtf"), false, &error));
+    EXPECT_TRUE(loaded.Text().startsWith("{\\rtf1"));
+    // A plain save of the rich content writes the text only.
+    ASSERT_TRUE(box.SaveFileAs(dir.filePath("doc.txt"), false, &error));
     EXPECT_EQ(readAll(dir.filePath("doc.txt")), box.Text().replace("\r\n", "\n").toUtf8());
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The main window's shared state as the colouring and editing routines see it: the active
+// document's editor (or one given editor), Color1..Color6, TextStart/TextLength, status
+// panel 4, the pointer and the active document's undo point.
+#include "editor/EditCommands.h"
+
+class MDIform1;
+class DocumentWindow;
+
+class MainEditingHost : public editor::EditingHost {
+public:
+    // With a document given, its editor is coloured and its undo point taken; otherwise
+    // those of the active document.
+    explicit MainEditingHost(MDIform1& main, DocumentWindow* document = nullptr);
+
+    vb::RichTextBox* colorTarget() override;
+    long long tagColor(int index) const override;
+    int& rangeStart() override;
+    int& rangeLength() override;
+    void showColorStatus(const QString& text) override;
+    void setBusy(bool on) override;
+    void enableMainWindow() override;
+    void takeUndoPoint(bool resetRedo) override;
+
+private:
+    DocumentWindow* document() const;
+
+    MDIform1& m_main;
+    DocumentWindow* m_document;
+};

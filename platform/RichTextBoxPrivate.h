@@ -1,0 +1,45 @@
+#pragma once
+// Shared by the files that implement vb::RichTextBox; not for other code.
+#include "platform/RichTextBox.h"
+
+#include <QTextFormat>
+
+namespace vb::rtb {
+
+constexpr int kPieceSize = 16384; // characters per shared piece of the content
+constexpr int kTwipsPerPixel = 15;
+constexpr int kBulletProperty = QTextFormat::UserProperty + 1;
+
+inline bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+inline QString docToCrLf(QString s)
+{
+    s.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return s;
+}
+
+} // namespace vb::rtb
+
+namespace vb {
+
+// Marks changes made by the control's own operations: those keep Text() up to date and raise
+// Change themselves, so the document's change signal is only bookkeeping for them.
+struct RichTextBox::ApiScope {
+    RichTextBox* box;
+    bool formatOnly;
+    explicit ApiScope(RichTextBox* b, bool formats = false) : box(b), formatOnly(formats)
+    {
+        ++box->m_apiDepth;
+        box->m_formatDepth += formatOnly;
+    }
+    ~ApiScope()
+    {
+        --box->m_apiDepth;
+        box->m_formatDepth -= formatOnly;
+    }
+};
+
+} // namespace vb

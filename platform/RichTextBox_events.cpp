@@ -1,0 +1,326 @@
+// The control as a window: margins, colours, printing, keys and the mouse.
+#include "platform/RichTextBox.h"
+#include "platform/RichTextBoxPrivate.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace vb {
+
+using namespace rtb;
+
+int VirtualKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt: return vbKeyMenu;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    case Qt::Key_Semicolon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Slash: return 191;
+    case Qt::Key_QuoteLeft: return 192;
+    case Qt::Key_BracketLeft: return 219;
+    case Qt::Key_Backslash: return 220;
+    case Qt::Key_BracketRight: return 221;
+    case Qt::Key_Apostrophe: return 222;
+    default: break;
+    }
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey; // Qt uses the same upper-case ASCII codes
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return vbKeyF1 + (qtKey - Qt::Key_F1);
+    if (qtKey > 0 && qtKey < 128)
+        return qtKey;
+    return 0;
+}
+
+
+// ---------------------------------------------------------------- window
+
+void RichTextBox::setRightMargin(int twips)
+{
+    m_rightMargin = std::max(0, twips);
+    applyRightMargin();
+}
+
+void RichTextBox::applyRightMargin()
+{
+    // The plain-text layout wraps at the viewport's width, so a wrap margin narrower than the
+    // control is a right viewport margin (painted in the background colour).
+    const QScrollBar* vbar = verticalScrollBar();
+    const int avail = contentsRect().width() - (vbar->isVisible() ? vbar->sizeHint().width() : 0);
+    const int want = m_rightMargin > 0 ? m_rightMargin / kTwipsPerPixel : avail;
+    const int right = std::clamp(avail - want, 0, std::max(0, avail - 20));
+    if (viewportMargins().right() != right)
+        setViewportMargins(0, 0, right, 0);
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* e)
+{
+    QPlainTextEdit::resizeEvent(e);
+    applyRightMargin();
+}
+
+void RichTextBox::paintEvent(QPaintEvent* e)
+{
+    if (m_mayHaveCentred)
+        alignVisibleBlocks();
+    QPlainTextEdit::paintEvent(e);
+}
+
+void RichTextBox::alignVisibleBlocks()
+{
+    // The plain-text layout lays every line out left-aligned. Centring moves a line without
+    // changing where it breaks, so the lines shown are given their paragraph's alignment just
+    // before they are drawn (and are found at the same places by the caret and the mouse).
+    const QPointF offset = contentOffset();
+    const qreal bottom = viewport()->rect().bottom();
+    const Qt::Alignment plain = document()->defaultTextOption().alignment();
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        if (blockBoundingGeometry(b).translated(offset).top() > bottom) // lays the block out
+            break;
+        QTextLayout* layout = b.layout();
+        if (!layout)
+            continue;
+        const Qt::Alignment want = (b.blockFormat().alignment() & Qt::AlignHCenter) ? Qt::AlignHCenter : plain;
+        QTextOption option = layout->textOption();
+        if (option.alignment() != want) {
+            option.setAlignment(want);
+            layout->setTextOption(option);
+        }
+    }
+}
+
+void RichTextBox::setBackColor(const QColor& c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c); // the strip right of the wrap margin
+    setPalette(p);
+}
+
+QColor RichTextBox::BackColor() const
+{
+    return palette().color(QPalette::Base);
+}
+
+int RichTextBox::PrintPage(QPainter& painter, const QRectF& area, int from)
+{
+    flushColour();
+    const int total = Length();
+    if (from >= total)
+        return total;
+    QTextDocument* doc = document();
+    const int start = toDocPos(std::max(0, from));
+    qreal y = area.top();
+    for (QTextBlock b = doc->findBlock(start); b.isValid(); b = b.next()) {
+        // Lay the line out afresh at the page's width, in the printer's own metrics.
+        QTextLayout layout(b.text(), doc->defaultFont(), painter.device());
+        layout.setFormats(b.textFormats());
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        if (b.blockFormat().alignment() & Qt::AlignHCenter)
+            opt.setAlignment(Qt::AlignHCenter);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        const int offset = std::max(0, start - b.position()); // only the first line printed can start inside
+        qreal top = -1;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            if (line.textLength() > 0 && line.textStart() + line.textLength() <= offset)
+                continue; // printed on an earlier page
+            if (top < 0)
+                top = line.y();
+            if (y + (line.y() - top) + line.height() > area.bottom() + 0.01)
+                return fromDocPos(b.position() + std::max(offset, line.textStart()));
+            line.draw(&painter, QPointF(area.left(), y - top));
+        }
+        if (top >= 0)
+            y += height - top;
+    }
+    return total;
+}
+
+// ---------------------------------------------------------------- events
+
+static int vbButtons(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton)
+        r |= vbLeftButton;
+    if (b & Qt::RightButton)
+        r |= vbRightButton;
+    if (b & Qt::MiddleButton)
+        r |= vbMiddleButton;
+    return r;
+}
+
+static int vbShift(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? vbShiftMask : 0) | ((m & Qt::ControlModifier) ? vbCtrlMask : 0)
+           | ((m & Qt::AltModifier) ? vbAltMask : 0);
+}
+
+void RichTextBox::typeCharacter(int code)
+{
+    QTextCursor c = textCursor();
+    if (code == vbKeyBack)
+        c.deletePreviousChar();
+    else if (code == vbKeyReturn)
+        c.insertText(QStringLiteral("\n"));
+    else
+        c.insertText(QString(QChar(char16_t(code))));
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* e)
+{
+    flushColour();
+    const int shift = vbShift(e->modifiers());
+    int code = VirtualKeyCode(e->key());
+    if (code) {
+        emit KeyDown(code, shift);
+        if (code == 0) {
+            e->accept();
+            return;
+        }
+    }
+    int ascii = 0;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: ascii = 13; break;
+    case Qt::Key_Backspace: ascii = 8; break;
+    case Qt::Key_Tab: ascii = (shift & (vbCtrlMask | vbAltMask)) ? 0 : 9; break;
+    case Qt::Key_Escape: ascii = 27; break;
+    default:
+        if (!(shift & (vbCtrlMask | vbAltMask)) && !e->text().isEmpty() && e->text().at(0).isPrint())
+            ascii = e->text().at(0).unicode();
+    }
+    if (ascii) {
+        const int typed = ascii;
+        emit KeyPress(ascii);
+        if (ascii == 0) {
+            e->accept();
+            return;
+        }
+        if (ascii != typed) {
+            typeCharacter(ascii);
+            e->accept();
+            return;
+        }
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ShiftModifier)) {
+        // Shift+Enter would start a line inside the paragraph; lines here are paragraphs.
+        QKeyEvent plain(QEvent::KeyPress, e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text());
+        QPlainTextEdit::keyPressEvent(&plain);
+        e->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+// Where the mouse is, in twips from the control's top-left corner.
+static QPoint twipsOf(const QAbstractScrollArea* box, const QMouseEvent* e)
+{
+    return box->viewport()->mapTo(box, e->position().toPoint()) * kTwipsPerPixel;
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint p = twipsOf(this, e);
+    emit MouseDown(vbButtons(e->button()), vbShift(e->modifiers()), p.x(), p.y());
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPlainTextEdit::mouseReleaseEvent(e);
+    const QPoint p = twipsOf(this, e);
+    emit MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), p.x(), p.y());
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = twipsOf(this, e);
+    emit MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), p.x(), p.y());
+    QPlainTextEdit::mouseMoveEvent(e);
+}
+
+void RichTextBox::keyReleaseEvent(QKeyEvent* e)
+{
+    QPlainTextEdit::keyReleaseEvent(e);
+    if (const int code = VirtualKeyCode(e->key()); code && !e->isAutoRepeat())
+        emit KeyUp(code, vbShift(e->modifiers()));
+}
+
+bool RichTextBox::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Menu shortcuts come before the editor's own Ctrl and Alt keys; a key that no menu
+        // takes still reaches the editor as a key press.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+            e->ignore();
+            return false;
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void RichTextBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The document windows show their own pop-up menus on MouseDown.
+    e->accept();
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText();
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    flushColour();
+    if (!source->hasText())
+        return;
+    // Plain text only, in the typing format, with its line ends made ours.
+    QTextCursor c = textCursor();
+    c.insertText(ToLf(source->text()));
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+} // namespace vb

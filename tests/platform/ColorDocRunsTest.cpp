@@ -1,0 +1,64 @@
+#include "platform/RichTextBox.h"
+
+#include <gtest/gtest.h>
+
+using vb::RichTextBox;
+
+namespace {
+
+const QList<QColor> kPalette = {Qt::black, Qt::red, Qt::blue};
+
+QColor colorAt(RichTextBox& box, int pos)
+{
+    box.setSelection(pos, 1);
+    return box.SelColor().value_or(QColor());
+}
+
+} // namespace
+
+TEST(ColorDocRuns, DocumentPositionsCountALineEndOnce)
+{
+    RichTextBox box;
+    box.setText("ab\r\ncd");
+    // document positions: a0 b1 (line end)2 c3 d4
+    box.ColorDocRuns({{1, 3, 1}, {4, 1, 2}}, kPalette);
+    EXPECT_EQ(colorAt(box, 0), QColor(Qt::black));
+    EXPECT_EQ(colorAt(box, 1), QColor(Qt::red));
+    EXPECT_EQ(colorAt(box, 4), QColor(Qt::red)); // "c"
+    EXPECT_EQ(colorAt(box, 5), QColor(Qt::blue)); // "d"
+    EXPECT_EQ(box.Text(), "ab\r\ncd");
+}
+
+TEST(ColorDocRuns, FontsAreKeptWhetherTheTextHasOneFormatOrMany)
+{
+    for (bool mixed : {false, true}) {
+        RichTextBox box;
+        box.setText("<B>x</B>");
+        box.setSelection(0, 8);
+        box.setSelFontName("Courier");
+        box.setSelFontSize(14);
+        if (mixed) {
+            box.setSelection(4, 1);
+            box.setSelFontSize(20);
+        }
+        box.ColorDocRuns({{0, 3, 1}, {4, 4, 2}}, kPalette);
+        box.setSelection(0, 3);
+        EXPECT_EQ(box.SelFontName(), "Courier") << mixed;
+        EXPECT_EQ(box.SelFontSize(), 14.0) << mixed;
+        EXPECT_EQ(box.SelColor(), QColor(Qt::red)) << mixed;
+        box.setSelection(4, 1);
+        EXPECT_EQ(box.SelFontSize(), mixed ? 20.0 : 14.0);
+        EXPECT_EQ(box.SelColor(), QColor(Qt::blue)) << mixed;
+        EXPECT_EQ(colorAt(box, 3), QColor(Qt::black)) << "between the runs: untouched";
+    }
+}
+
+TEST(ColorDocRuns, RunsOutsideTheTextOrPaletteAreIgnored)
+{
+    RichTextBox box;
+    box.setText("abc");
+    box.ColorDocRuns({{-5, 6, 1}, {2, 50, 2}, {1, 1, 9}}, kPalette);
+    EXPECT_EQ(colorAt(box, 0), QColor(Qt::red));
+    EXPECT_EQ(colorAt(box, 1), QColor(Qt::black));
+    EXPECT_EQ(colorAt(box, 2), QColor(Qt::blue));
+}
