@@ -137,16 +137,20 @@ struct SnippetCase {
 TEST_F(MenuCommands, ToolbarTabsPopUpTheirMenusAndItemsInsertTheirSnippets)
 {
     start();
+    // The caret ends after an inserted text with at most one tag, otherwise at the start
+    // of its last tag.
     const SnippetCase cases[] = {
-        {2, 2, "say hello now", 4, 5, "say <B>hello</B> now", 16},
-        {2, 8, "x", 0, 1, "<H2>x</H2>", 10},
-        {3, 3, "ab", 1, 0, "a<FORM>" + CRLF + CRLF + CRLF + "</FORM>b", 20},
-        {5, 6, "", 0, 0, "<MAP NAME=\"\">" + CRLF + CRLF + "</MAP>", 23},
-        {6, 1, "z", 1, 0, "z<DIR>" + CRLF + CRLF + "</DIR>", 16},
+        {2, 2, "say hello now", 4, 5, "say <B>hello</B> now", 12},
+        {2, 8, "x", 0, 1, "<H2>x</H2>", 5},
+        {3, 3, "ab", 1, 0, "a<FORM>" + CRLF + CRLF + CRLF + "</FORM>b", 13},
+        {3, 4, "ab", 0, 1, "<INPUT>b", 7},
+        {4, 4, "old", 0, 3, "<NOFRAMES></NOFRAMES>", 10},
+        {5, 6, "", 0, 0, "<MAP NAME=\"\">" + CRLF + CRLF + "</MAP>", 17},
+        {6, 1, "z", 1, 0, "z<DIR>" + CRLF + CRLF + "</DIR>", 10},
         {6, 6, "one two", 4, 3, "one <LI>two", 11},
-        {6, 7, "", 0, 0, "<DT>" + CRLF + "<DD>" + CRLF, 12},
-        {7, 3, "cell", 0, 4, "<TD></TD>", 9},
-        {7, 7, "", 0, 0, "<TBODY>" + CRLF + CRLF + "</TBODY>", 19},
+        {6, 7, "", 0, 0, "<DT>" + CRLF + "<DD>" + CRLF, 6},
+        {7, 3, "cell", 0, 4, "<TD></TD>", 4},
+        {7, 7, "", 0, 0, "<TBODY>" + CRLF + CRLF + "</TBODY>", 11},
     };
     QString shown;
     int pick = -1;
