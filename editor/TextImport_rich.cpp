@@ -4,7 +4,9 @@
 #include "editor/TextImport.h"
 
 #include "editor/TextImport_cells.h"
+#include "app/Universal.h"
 #include "platform/RichTextBox.h"
+#include "platform/VbColor.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -186,17 +188,12 @@ void markLines(Cells& cells, const std::vector<Paragraph>& paras, OpenBlocks& op
     cells.swap(out);
 }
 
-QString htmlHex(QRgb rgb)
-{
-    return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-}
-
 QString fontTag(const CharFormat& f, bool first)
 {
     const int whole = int(std::nearbyint(f.size)); // halves go to the even number
     return (first ? QStringLiteral("<FONT STYLE=\"font-size:") : QStringLiteral("</FONT><FONT STYLE=\"font-size:")) +
            QString::number(f.size) + QStringLiteral("pt\" SIZE=") + PointsToHtmlSize(whole) +
-           QStringLiteral(" COLOR=") + htmlHex(f.color) + QStringLiteral(" FACE=\"") + f.face +
+           QStringLiteral(" COLOR=") + ColorToHtmlHex(vb::ToVbColor(QColor::fromRgb(f.color))) + QStringLiteral(" FACE=\"") + f.face +
            QStringLiteral("\">");
 }
 
