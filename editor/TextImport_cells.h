@@ -1,6 +1,6 @@
 #pragma once
 // Text as characters with a format number each, shared by both conversions so the
-// entity passes are one piece of code.
+// entity passes are written once.
 #include <QString>
 #include <vector>
 
