@@ -18,6 +18,7 @@ class QMenu;
 namespace vb { class RichTextBox; }
 class DocumentWindow;
 class WebsitePanel;
+class ButtonStrip;
 
 class MDIform1 : public QMainWindow {
     Q_OBJECT
@@ -131,6 +132,13 @@ public:
     QString ChangeCase(const QString& Moder, const QString& Maintext) const;
 
     // --- tree ---
+    // The links of the chain that AddTags starts; P is the running node index.
+    void AddTags2(int& P);
+    void AddTags3(int& P);
+    void AddTags5(int& P);
+    void AddTags4(int& P);
+    // A node of the reference tree was expanded.
+    void TreeView1_Expand(int index);
 
 
     // --- preview ---
@@ -142,11 +150,55 @@ public:
 
 
     // --- files ---
-
+    void mnuNewItem_Click();
+    void mnuInternetItem_Click();
+    void mnuRecents_Click(int Index);
+    void mnuSaveregItem_Click();
+    void mnuSaveItem_Click();
+    void mnuPrintItem_Click();
+    void mnuClose_Click();
+    void mnuCloseAll_Click();
+    void Command44_Click(int Index);
+    void mnuFindItem_Click();
+    void mnuReplaceItem_Click();
+    // A new document window holding the file, counted among the open documents. When the
+    // file cannot be read the window stays open, empty, untitled and counted.
+    DocumentWindow* OpenDocumentFile(const QString& path);
+    // Writes the document's text to a file; on failure says which file and why, and
+    // leaves the file on disk as it was.
+    bool WriteDocument(DocumentWindow* doc, const QString& path);
+    // Closes one document window through its own close handling; false when it stayed.
+    bool CloseDocumentWindow(DocumentWindow* doc);
+    // Shows the Find window (created on first use), in replace mode when asked.
+    class Form25* ShowFindWindow(bool replaceMode);
+    class Form25* findWindow = nullptr; // null while closed
+    // The window of a running Open From Internet (null when none), and how long a
+    // transfer may go without data before it fails.
+    class FetchProgress* fetchWindow = nullptr;
+    int FetchTimeoutMs = 30000;
 
     // --- menus ---
     // Custom-bar captions from the settings, no tab left selected.
     void CustomBarSetup();
+    ButtonStrip* TabStrip1 = nullptr; // main toolbar's category tabs, in Picture1
+    ButtonStrip* TabStrip2 = nullptr; // custom bar, in Picture15
+    void TabStrip1_Click();
+    void TabStrip2_Click();
+    void popNonCodingToolsItem_Click(int index);
+    void popFontItem_Click(int index);
+    void popFormsItem_Click(int index);
+    void popFramesItem_Click(int index);
+    void popGraphicsSoundItem_Click(int index);
+    void popListsItem_Click(int index);
+    void popTablesItem_Click(int index);
+    void popScriptingTools_Click(int index);
+    void popStyleItem_Click(int index);
+    void mnuMSAppsItem_Click(int index);
+    void mnuImport1_Click();
+    void mnuImport2_Click();
+    void mnuImport3_Click();
+    // Hands a delimited text file to the table importer window.
+    void ShowTableImporter(const QString& path);
 
 
     // --- website ---

@@ -5,6 +5,7 @@
 #include "editor/MultiPreview.h"
 #include "editor/PreviewPage.h"
 #include "editor/PreviewWebPage.h"
+#include "editor/VisualEdit.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 #include "tools/Documentation.h"
@@ -61,8 +62,8 @@ void Form16::TabStrip1_Click(int index)
         }
         break;
     case 3:
-        // Hand-over to the visual editor (refuses framesets, writes the page, opens modally):
-        // ShowVisualEditModal();
+        // Hand-over to the visual editor (refuses framesets, writes the page, opens modally).
+        ShowVisualEditModal();
         break;
     case 4:
         Vertical = !Vertical;

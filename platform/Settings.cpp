@@ -98,6 +98,16 @@ void DeleteSetting(const QString& app, const QString& section, const QString& ke
     s.sync();
 }
 
+QStringList GetSettingKeys(const QString& app, const QString& section)
+{
+    QSettings s(SettingsFile(app), QSettings::IniFormat);
+    const QString group = storedGroup(s, section);
+    if (group.isEmpty())
+        return {};
+    s.beginGroup(group);
+    return s.childKeys();
+}
+
 double Val(const QString& text)
 {
     // Leading blanks skipped, then the longest numeric prefix; anything else counts 0.

@@ -3,6 +3,7 @@
 // One INI file per application in "<XDG config home>/veltrane/". Sections and keys match
 // without regard to case; values are kept exactly as written.
 #include <QString>
+#include <QStringList>
 
 namespace vb {
 
@@ -13,6 +14,8 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
 // Deletes a key; with an empty key the whole section; with an empty section the whole application.
 void DeleteSetting(const QString& app, const QString& section = QString(),
                    const QString& key = QString());
+// Names of the keys stored in a section, spelled as stored; empty when there is no such section.
+QStringList GetSettingKeys(const QString& app, const QString& section);
 
 // Folder holding the settings files (created on first write).
 QString SettingsFolder();

@@ -1,0 +1,93 @@
+#include "editor/FindReplace.h"
+
+#include "platform/RichTextBox.h"
+
+int SearchOptions(bool matchCase, bool wholeWords)
+{
+    int options = 0;
+    if (matchCase)
+        options += vb::rtfMatchCase;
+    if (wholeWords)
+        options += vb::rtfWholeWord;
+    return options;
+}
+
+int FindNextHit(vb::RichTextBox& editor, const QString& what, int lastHit, int options,
+                const std::optional<QString>& replacement)
+{
+    if (what.isEmpty())
+        return -1;
+    const int start = lastHit + 1;
+    if (start < 0 || start >= editor.Length())
+        return -1;
+    const int hit = editor.Find(what, start, -1, options);
+    if (hit >= 0 && replacement)
+        editor.setSelText(*replacement);
+    return hit;
+}
+
+namespace {
+// Letters, digits and "_" make up words, as in the editor's own whole-word search.
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+} // namespace
+
+std::vector<int> ReplaceAllPositions(const QString& text, const QString& what,
+                                     const QString& replacement, int options)
+{
+    std::vector<int> hits;
+    if (what.isEmpty())
+        return hits;
+    const Qt::CaseSensitivity cs = (options & vb::rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const bool wholeWords = options & vb::rtfWholeWord;
+    // The text as replaced so far ends, just before 'from', in this character.
+    bool hasPrevious = false;
+    QChar previous;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype i = from;
+        for (;;) {
+            i = text.indexOf(what, i, cs);
+            if (i < 0 || !wholeWords)
+                break;
+            const bool before = i > from ? isWordChar(text.at(i - 1)) : hasPrevious && isWordChar(previous);
+            const bool after = i + what.size() < text.size() && isWordChar(text.at(i + what.size()));
+            if (!before && !after)
+                break;
+            ++i;
+        }
+        if (i < 0)
+            break;
+        hits.push_back(int(i));
+        if (!replacement.isEmpty()) {
+            hasPrevious = true;
+            previous = replacement.back();
+        } else if (i > from) {
+            hasPrevious = true;
+            previous = text.at(i - 1);
+        }
+        from = i + what.size();
+    }
+    return hits;
+}
+
+int ReplaceAllHits(vb::RichTextBox& editor, const QString& what, const QString& replacement,
+                   int options)
+{
+    const std::vector<int> hits = ReplaceAllPositions(editor.Text(), what, replacement, options);
+    if (hits.empty())
+        return 0;
+    // From the last hit back, so the positions still ahead stay valid; one repaint at the end.
+    editor.BeginBulkUpdate();
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+        editor.setSelStart(*it);
+        editor.setSelLength(int(what.size()));
+        editor.setSelText(replacement);
+    }
+    editor.EndBulkUpdate();
+    const int shift = int(replacement.size() - what.size());
+    editor.setSelStart(hits.back() + int(hits.size() - 1) * shift + int(replacement.size()));
+    return int(hits.size());
+}

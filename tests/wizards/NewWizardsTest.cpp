@@ -1,0 +1,125 @@
+#include "app/MDIform1.h"
+#include "editor/DocumentWindow.h"
+#include "editor/Form16.h"
+#include "editor/Form26.h"
+#include "platform/RichTextBox.h"
+#include "platform/Settings.h"
+#include "support/MainWindowFixture.h"
+#include "support/OpenDocuments.h"
+#include "wizards/NewWizards.h"
+#include "wizards/Skeletons.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <functional>
+
+using vbtest::MainWindowTest;
+
+namespace {
+
+class NewChooserTest : public MainWindowTest {
+protected:
+    void SetUp() override { vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no"); }
+
+    // Runs File > New with the user acting on the chooser as given.
+    void chooseNew(const std::function<void(NewWizards&)>& act)
+    {
+        dialogs.onModal = [&](QWidget* w) {
+            auto* chooser = qobject_cast<NewWizards*>(w);
+            ASSERT_TRUE(chooser);
+            act(*chooser);
+        };
+        main->Dispatch("mnuNewItem");
+        dialogs.onModal = nullptr;
+    }
+
+    QStringList captions() const { return vbtest::OpenCaptions(*main); }
+};
+
+void click(QWidget* w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+} // namespace
+
+TEST_F(NewChooserTest, EveryChoiceOpensOneNumberedCountedWindow)
+{
+    for (const bool useIE : {false, true}) {
+        load(useIE);
+        // Each choice by its caption, then by its icon.
+        const std::vector<std::pair<const char*, const char*>> choices = {
+            {"Label1", "Picture2"}, {"Label2", "Picture3"}, {"Label3", "Picture4"},
+            {"Label4", "Picture5"}, {"Label5", "Picture6"}, {"Label6", "Picture7"},
+            {"Label7", "Picture8"}, {"Label8", "Picture9"}, {"Label9", "Picture10"}};
+        int number = 1;
+        for (const auto& [label, icon] : choices) {
+            for (const char* control : {label, icon}) {
+                chooseNew([&](NewWizards& c) {
+                    EXPECT_EQ(c.windowTitle(), "New...");
+                    click(c.findChild<QWidget*>(control));
+                    EXPECT_FALSE(c.isVisible()) << "the chooser closes first";
+                });
+                ++number;
+                DocumentWindow* doc = main->ActiveForm();
+                ASSERT_TRUE(doc) << control;
+                EXPECT_EQ(doc->Caption(), QString("New %1").arg(number)) << control;
+                EXPECT_TRUE(doc->IsUntitled());
+                EXPECT_EQ(main->NewNum, number);
+                EXPECT_EQ(main->Text5->text(), QString::number(number));
+                EXPECT_EQ(main->documentWindows().size(), number);
+                if (useIE)
+                    EXPECT_TRUE(qobject_cast<Form16*>(doc)) << control;
+                else
+                    EXPECT_TRUE(qobject_cast<Form26*>(doc)) << control;
+            }
+        }
+        TearDown();
+    }
+}
+
+TEST_F(NewChooserTest, CancelOpensNothing)
+{
+    load(false);
+    chooseNew([](NewWizards& c) {
+        EXPECT_EQ(c.Command1->text(), "&Cancel");
+        c.Command1->click();
+    });
+    EXPECT_EQ(captions(), QStringList{"New 1"});
+    EXPECT_EQ(main->NewNum, 1);
+    EXPECT_EQ(main->Text5->text(), "1");
+}
+
+TEST_F(NewChooserTest, SkeletonsAreWrittenWithTheCaretWhereTheirUseNeedsIt)
+{
+    load(false);
+    chooseNew([](NewWizards& c) { c.Label1_Click(); });
+    EXPECT_EQ(main->ActiveForm()->Text1->Text(), "");
+
+    chooseNew([](NewWizards& c) { c.Label6_Click(); });
+    EXPECT_EQ(main->ActiveForm()->Text1->Text(), StructuralSkeleton());
+    // Inserted like any markup: the caret stands at the start of the last tag.
+    EXPECT_EQ(main->ActiveForm()->Text1->SelStart(), StructuralSkeleton().lastIndexOf("</HTML>"));
+
+    chooseNew([](NewWizards& c) { c.Label4_Click(); });
+    vb::RichTextBox* editor = main->ActiveForm()->Text1;
+    EXPECT_EQ(editor->Text(), FrameSkeleton());
+    EXPECT_EQ(editor->SelStart(), kFrameSkeletonCaret);
+    // What is inserted there lands on the first empty line, never inside a line end, and
+    // Undo goes back to the skeleton, not to an empty page.
+    main->PortableColor("<FRAMESET>");
+    EXPECT_EQ(editor->Text(),
+              "<HTML>\r\n<HEAD>\r\n<TITLE>Title Goes Here</TITLE>\r\n</HEAD>\r\n<FRAMESET>\r\n\r\n\r\n</HTML>");
+    main->ActiveForm()->HandleUndo();
+    EXPECT_EQ(editor->Text(), FrameSkeleton());
+    EXPECT_EQ(captions(), QStringList({"New 1", "New 2", "New 3", "New 4"}));
+}
