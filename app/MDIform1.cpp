@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -109,9 +110,11 @@ void MDIform1::buildFrame()
         {1323, "File Size"}, {2540, ""}, {2540, "Message"}, {17639, ""}};
     for (const auto& p : panels) {
         auto* label = new QLabel(p.text, this);
-        label->setMinimumWidth(p.width / 15 / 2);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         statusBar()->addWidget(label, p.width == 17639 ? 1 : 0);
+        // Never narrower than its own label ("File Size", "Message"), however tight the bar.
+        label->ensurePolished();
+        label->setMinimumWidth(std::max(p.width / 15 / 2, label->sizeHint().width()));
         m_panels << label;
     }
     statusBar()->setObjectName("StatusBar1");
