@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <algorithm>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,6 +88,10 @@ Didyouknow::Didyouknow(QWidget* parent) : QDialog(parent)
     // The designed size, widened where the two captions would otherwise be cut off.
     const QSize hint = sizeHint();
     setFixedSize(std::max(4095 / 15 + 40, hint.width()), std::max(4125 / 15, hint.height()));
+    // Centred on the screen, wherever the main window stands (at start-up it may not have
+    // its final place yet).
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
