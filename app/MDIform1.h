@@ -147,6 +147,8 @@ public:
     void mnuW3CItem_Click();
     // Document button "Previews The HTML Document In An External Browser" (Command44(5)).
     void PreviewInExternalBrowser();
+    // While set, LoadPage leaves a page it cannot write unshown without a message.
+    bool QuietPageErrors = false;
 
 
     // --- files ---

@@ -102,7 +102,13 @@ bool Form16::ShowPreviewPage(int scroll)
 void Form16::Timer1_Timer()
 {
     Timer1->stop();
-    Documentation::ShowManual();
+    // The manual is a courtesy of a new window: where the website folder cannot take the
+    // page, the pane stays empty rather than greeting every new window with an error.
+    if (MDIform1* w = MainWindow()) {
+        w->QuietPageErrors = true;
+        Documentation::ShowManual();
+        w->QuietPageErrors = false;
+    }
     for (QToolButton* b : TabStrip1Buttons)
         b->setDown(false);
 }

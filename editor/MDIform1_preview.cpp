@@ -21,7 +21,8 @@ void MDIform1::LoadPage(const QString& html)
     const QString path = PreviewCachePath();
     // With the preview pane the page is written as one line write; the external browser
     // gets the text exactly as given.
-    if (!WritePreviewCacheOrSay(path, UseIE ? html + QStringLiteral("\r\n") : html))
+    const QString page = UseIE ? html + QStringLiteral("\r\n") : html;
+    if (!(QuietPageErrors ? WritePreviewCache(path, page) : WritePreviewCacheOrSay(path, page)))
         return;
     if (!UseIE) {
         OpenInExternalBrowser(BrowserName, path);

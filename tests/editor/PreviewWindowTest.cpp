@@ -181,6 +181,23 @@ TEST_F(PreviewWindowTest, ManualShownInTheActivePaneWhenTheOpeningTimerFires)
     EXPECT_EQ(main->OpenDocumentCount(), 1);
 }
 
+TEST_F(PreviewWindowTest, ManualThatCannotBeWrittenAtOpeningIsLeftOutWithoutAMessage)
+{
+    loadMain(true);
+    Form16* f = form();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QDir(site.path()).mkdir("caching.htm"));
+    f->Timer1->start();
+    f->Timer1_Timer(); // a box here would fail the test
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_FALSE(main->QuietPageErrors);
+    // Asked for explicitly, the same failure is reported.
+    dialogs.answer(MsgResult::OK);
+    main->mnuManualItem_Click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Cannot write the page"));
+}
+
 TEST_F(PreviewWindowTest, FirstChangeArmsTheAutomaticPreviewLaterOnesDoNotRestartIt)
 {
     loadMain(true);
