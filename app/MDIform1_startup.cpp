@@ -3,6 +3,7 @@
 
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
+#include "editor/VisualEdit.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
@@ -175,6 +176,10 @@ void MDIform1::mnuDidYouKnow_Click()
 bool MDIform1::MDIForm_QueryUnload()
 {
     Canceler = false;
+    // A page being edited visually goes back into its document first (after its own
+    // question), so the document's save question then covers it and nothing is lost.
+    if (VisualEdit* visual = VisualEditWindow())
+        visual->close();
     for (;;) {
         QList<DocumentWindow*> open;
         for (DocumentWindow* d : documentWindows())

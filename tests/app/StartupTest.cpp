@@ -24,6 +24,23 @@ using namespace vb;
 using vbtest::MainWindowTest;
 
 namespace {
+// Runs the splash's two timer ticks as start-up does and takes the loaded main window.
+void startThroughSplash(std::unique_ptr<MDIform1>& main, const QString& programPath = "/usr/bin/VL8A")
+{
+    Start splash("", programPath);
+    splash.Timer1_Timer();
+    splash.Timer2_Timer();
+    main.reset(splash.mainWindow());
+}
+
+// A user who has answered the start-up questions before.
+void storeEarlierAnswers()
+{
+    SaveSetting("Vx8", "Extras", "UseIE", "No");
+    SaveSetting("Vx8", "Extras", "RegAdded", "True");
+    SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
+}
+
 QString writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -36,11 +53,8 @@ QString writeFile(const QString& path, const QByteArray& bytes)
 TEST_F(MainWindowTest, FirstStartAsksWritesAndShows)
 {
     Start::SystemFonts = [] { return QStringList{"Zapf", "Arial", "Mono"}; };
-    Start splash("", "/opt/velt rane/VL8A");
     dialogs.answer(MsgResult::Yes);
-    splash.Timer1_Timer();
-    splash.Timer2_Timer();
-    main.reset(splash.mainWindow());
+    startThroughSplash(main, "/opt/velt rane/VL8A");
 
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Is Internet Explorer 5.0 or higher installed on your system?");
@@ -79,13 +93,8 @@ TEST_F(MainWindowTest, FirstStartAsksWritesAndShows)
 
 TEST_F(MainWindowTest, StoredAnswersAreNotAskedAgainAndNoSelectsTheEditorOnlyWindow)
 {
-    SaveSetting("Vx8", "Extras", "UseIE", "No");
-    SaveSetting("Vx8", "Extras", "RegAdded", "True");
-    SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
-    Start splash("", "/usr/bin/VL8A");
-    splash.Timer1_Timer();
-    splash.Timer2_Timer();
-    main.reset(splash.mainWindow());
+    storeEarlierAnswers();
+    startThroughSplash(main);
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_FALSE(main->UseIE);
     EXPECT_NE(qobject_cast<Form26*>(main->ActiveForm()), nullptr);
@@ -96,17 +105,12 @@ TEST_F(MainWindowTest, StoredAnswersAreNotAskedAgainAndNoSelectsTheEditorOnlyWin
 
 TEST_F(MainWindowTest, FontCacheIsUsedWhenTheCountIsUnchanged)
 {
-    SaveSetting("Vx8", "Extras", "UseIE", "No");
-    SaveSetting("Vx8", "Extras", "RegAdded", "True");
-    SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
+    storeEarlierAnswers();
     SaveSetting("Vx8", "Fonts", "Number", "2");
     SaveSetting("Vx8", "Fonts", "0", "Cached A");
     SaveSetting("Vx8", "Fonts", "1", "Cached B");
     Start::SystemFonts = [] { return QStringList{"Real 1", "Real 2"}; };
-    Start splash("", "/usr/bin/VL8A");
-    splash.Timer1_Timer();
-    splash.Timer2_Timer();
-    main.reset(splash.mainWindow());
+    startThroughSplash(main);
     ASSERT_EQ(main->List6->count(), 2);
     EXPECT_EQ(main->List6->item(0)->text(), "Cached A");
     EXPECT_EQ(GetSetting("Vx8", "Fonts", "1"), "Cached B");

@@ -225,3 +225,23 @@ TEST_F(VisualEditHandBackTest, FontNamesComeFromTheMainWindowsList)
 }
 
 } // namespace
+
+TEST_F(VisualEditHandBackTest, ExitingWhileOpenFromTheMenuHandsThePageBackBeforeTheSaveQuestion)
+{
+    main->Dispatch("mnuVisualItem");
+    VisualEdit* w = VisualEditWindow();
+    ASSERT_NE(w, nullptr);
+    w->Timer1_Timer();
+    ASSERT_TRUE(WaitForLoad(*w));
+    Select(*w, "t", 0, 5);
+    w->texttool[0]->click();
+
+    dialogs.answer(vb::MsgResult::Yes);    // Save changes to document
+    dialogs.answer(vb::MsgResult::Cancel); // the document's own save question
+    EXPECT_FALSE(main->MDIForm_QueryUnload());
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Save changes to document");
+    EXPECT_EQ(dialogs.boxes[1].text, "Do you want to save your document");
+    EXPECT_EQ(VisualEditWindow(), nullptr);
+    EXPECT_EQ(doc->Text1->Text().toStdString(), kBoldPage.toStdString());
+}
