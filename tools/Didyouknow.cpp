@@ -37,6 +37,7 @@ Didyouknow::Didyouknow(QWidget* parent) : QDialog(parent)
     setObjectName("Didyouknow");
     setWindowTitle("Did You Know?");
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(4095 / 15 + 40, 4125 / 15);
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Picture1");
@@ -81,8 +82,6 @@ Didyouknow::Didyouknow(QWidget* parent) : QDialog(parent)
     layout->addWidget(Command2);
     layout->addLayout(buttons);
     layout->addWidget(Check1);
-    // The design size, widened where the start buttons' captions need more room.
-    setFixedSize(layout->sizeHint().expandedTo(QSize(4095 / 15 + 40, 4125 / 15)));
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
