@@ -1,6 +1,7 @@
 #include "app/MDIform1.h"
 
 #include "app/WebsitePanel.h"
+#include "app/WindowStateKeeper.h"
 #include "editor/DocumentWindow.h"
 #include "editor/Form16.h"
 #include "editor/Form26.h"
@@ -8,6 +9,7 @@
 #include "platform/Settings.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -36,6 +38,7 @@ MDIform1::MDIform1(bool useIE, const QString& commandLine, QWidget* parent)
     setObjectName("MDIform1");
     setWindowTitle("Veltrane 8.0");
     buildFrame();
+    KeepWindowStateAcrossNativeChanges(this);
     BuildMenus(*this);
     RegisterMenuCommands(*this);
     RegisterEditingCommands(*this);
@@ -107,9 +110,11 @@ void MDIform1::buildFrame()
         {1323, "File Size"}, {2540, ""}, {2540, "Message"}, {17639, ""}};
     for (const auto& p : panels) {
         auto* label = new QLabel(p.text, this);
-        label->setMinimumWidth(p.width / 15 / 2);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         statusBar()->addWidget(label, p.width == 17639 ? 1 : 0);
+        // Never narrower than its own label ("File Size", "Message"), however tight the bar.
+        label->ensurePolished();
+        label->setMinimumWidth(std::max(p.width / 15 / 2, label->sizeHint().width()));
         m_panels << label;
     }
     statusBar()->setObjectName("StatusBar1");

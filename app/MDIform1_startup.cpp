@@ -190,8 +190,8 @@ bool MDIform1::MDIForm_QueryUnload()
         DocumentWindow* doc = ActiveForm();
         if (!doc || doc->IsClosed())
             doc = open.last();
-        QWidget* sub = doc->parentWidget();
-        const bool closed = sub ? sub->close() : doc->close();
+        // Closes it and takes it out of the document area (once: a second removal warns).
+        const bool closed = CloseDocumentWindow(doc);
         if (Canceler)
             return false;
         if (!closed && !doc->IsClosed()) {
@@ -200,8 +200,6 @@ bool MDIform1::MDIForm_QueryUnload()
                    MsgIcon::Exclamation);
             return false;
         }
-        if (sub)
-            mdiArea->removeSubWindow(sub);
     }
     saveLayout();
     m_ending = true;

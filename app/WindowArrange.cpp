@@ -2,6 +2,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +39,33 @@ void tile(QMdiArea& area, Qt::Orientation stacking)
     }
 }
 
+// Each window is offset one title bar down and right from the one before; all share the
+// size that leaves the last one inside the room. (Qt's own cascade sizes the windows by
+// their contents' size hints, which for a document window is next to nothing.)
+void cascade(QMdiArea& area)
+{
+    const QList<QMdiSubWindow*> windows = visibleWindows(area, false);
+    if (windows.isEmpty())
+        return;
+    const QRect room = area.viewport()->rect();
+    const int n = int(windows.size());
+    int step = area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first());
+    if (step <= 0)
+        step = 24;
+    // Many windows: a smaller step, so each keeps at least half the room.
+    step = std::min(step, n > 1 ? std::min(room.width(), room.height()) / 2 / (n - 1) : step);
+    const int width = std::max(room.width() - step * (n - 1), 1);
+    const int height = std::max(room.height() - step * (n - 1), 1);
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = windows[i];
+        if (w->isMaximized())
+            w->showNormal();
+        w->setGeometry(i * step, i * step, width, height);
+        w->raise();
+    }
+    area.setActiveSubWindow(windows.last());
+}
+
 void arrangeIcons(QMdiArea& area)
 {
     const QRect room = area.viewport()->rect();
@@ -59,7 +88,7 @@ void ArrangeDocumentWindows(QMdiArea& area, WindowArrangement how)
 {
     switch (how) {
     case WindowArrangement::Cascade:
-        area.cascadeSubWindows();
+        cascade(area);
         break;
     case WindowArrangement::TileHorizontally:
         tile(area, Qt::Vertical);

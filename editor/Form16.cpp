@@ -75,6 +75,10 @@ void Form16::setRefreshInterval(int seconds)
     // The interval is a 16-bit millisecond count; keep it within what fits.
     const int ms = std::clamp(seconds, 0, 32) * 1000;
     Timer2->setInterval(std::min(ms, 32767));
+    // No interval means no automatic preview: a timer of 0 ms would fire at every pass of
+    // the event loop and keep the processor busy for nothing.
+    if (Timer2->interval() <= 0)
+        Timer2->stop();
 }
 
 void Form16::Form_Load()
@@ -123,6 +127,8 @@ void Form16::Form_Resize()
     Q_UNUSED(strip);
     if (Vertical) {
         Slider1->setOrientation(Qt::Horizontal);
+        Slider1->setInvertedAppearance(false);
+        Slider1->setInvertedControls(false);
         if (!isMinimized()) {
             place(Slider1, 0, 0, W - 80, 300);
             rescaleSlider(W - 80);
@@ -138,6 +144,10 @@ void Form16::Form_Resize()
         }
     } else {
         Slider1->setOrientation(Qt::Vertical);
+        // The editor lies above the preview: its share grows from the top end, as the
+        // handle is dragged down (a vertical slider would start at the bottom).
+        Slider1->setInvertedAppearance(true);
+        Slider1->setInvertedControls(true);
         if (!isMinimized() && H >= 550) {
             place(Slider1, 0, 0, 300, H - 500);
             rescaleSlider(H - 500);
@@ -201,7 +211,7 @@ void Form16::Text1_Change()
 {
     DocumentWindow::Text1_Change();
     // A running timer is left alone, so the preview follows the first change of a burst.
-    if (!Timer2->isActive())
+    if (!Timer2->isActive() && Timer2->interval() > 0)
         Timer2->start();
 }
 

@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -20,6 +23,15 @@ DialogService* g_service = nullptr;
 QWidget* activeParent()
 {
     return QApplication::activeWindow();
+}
+
+// Width a box needs so the window manager can show its whole title: the text in a bold
+// face (as title bars draw it) and room for the title bar's icon and buttons.
+int TitleWidth(const QWidget& box, const QString& title)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + 130;
 }
 } // namespace
 
@@ -71,6 +83,11 @@ MsgResult QtDialogService::messageBox(const MessageRequest& r)
         all |= b.b;
     box.setStandardButtons(all);
     box.setDefaultButton(list.front().b);
+    // A message box sizes itself to its text alone; keep it wide enough for its title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const B& b : list)
@@ -87,12 +104,16 @@ MsgResult QtDialogService::messageBox(const MessageRequest& r)
 std::optional<QString> QtDialogService::inputBox(const QString& prompt, const QString& title,
                                                  const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(activeParent(), title.isEmpty() ? kProgramTitle : title,
-                                               prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dlg(activeParent());
+    dlg.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(defaultText);
+    // The dialog's layout takes its width from its contents: widen the entry field.
+    if (auto* edit = dlg.findChild<QLineEdit*>())
+        edit->setMinimumWidth(TitleWidth(dlg, dlg.windowTitle()));
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dlg.textValue();
 }
 
 namespace {

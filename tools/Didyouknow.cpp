@@ -4,11 +4,14 @@
 #include "platform/Settings.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,7 +40,6 @@ Didyouknow::Didyouknow(QWidget* parent) : QDialog(parent)
     setObjectName("Didyouknow");
     setWindowTitle("Did You Know?");
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(4095 / 15 + 40, 4125 / 15);
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Picture1");
@@ -82,6 +84,14 @@ Didyouknow::Didyouknow(QWidget* parent) : QDialog(parent)
     layout->addWidget(Command2);
     layout->addLayout(buttons);
     layout->addWidget(Check1);
+
+    // The designed size, widened where the two captions would otherwise be cut off.
+    const QSize hint = sizeHint();
+    setFixedSize(std::max(4095 / 15 + 40, hint.width()), std::max(4125 / 15, hint.height()));
+    // Centred on the screen, wherever the main window stands (at start-up it may not have
+    // its final place yet).
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

@@ -41,6 +41,31 @@ protected:
 };
 } // namespace
 
+namespace {
+QStringList g_warnings;
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << text;
+}
+} // namespace
+
+// Closing the documents at exit writes nothing to the error output.
+TEST_F(ShutdownTest, ClosingEveryWindowLogsNothing)
+{
+    openChanged("New 2", "second");
+    openChanged("New 3", "third");
+    for (auto* d : main->documentWindows())
+        d->Saver = true;
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    const bool ended = main->MDIForm_QueryUnload();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(g_warnings, QStringList());
+    EXPECT_EQ(main->Text5->text(), "0");
+}
+
 TEST_F(ShutdownTest, CancelInTheSecondQuestionStopsAndWritesNothing)
 {
     main->ActiveForm()->Text1->setText("first");

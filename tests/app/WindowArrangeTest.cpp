@@ -52,6 +52,21 @@ TEST_F(WindowArrangeTest, TileVerticallyPutsFullHeightWindowsSideBySide)
     EXPECT_EQ(left, room().width());
 }
 
+TEST_F(WindowArrangeTest, CascadeKeepsTheWindowsLargeAndEachTitleBarInSight)
+{
+    ArrangeDocumentWindows(area, WindowArrangement::Cascade);
+    QPoint previous(-1, -1);
+    for (QMdiSubWindow* w : windows) {
+        EXPECT_FALSE(w->isMaximized());
+        EXPECT_TRUE(room().contains(w->geometry()));
+        EXPECT_GE(w->width(), room().width() / 2);
+        EXPECT_GE(w->height(), room().height() / 2);
+        EXPECT_GT(w->x(), previous.x());
+        EXPECT_GT(w->y(), previous.y());
+        previous = w->pos();
+    }
+}
+
 TEST_F(WindowArrangeTest, ArrangeIconsLinesUpMinimisedWindowsAlongTheBottom)
 {
     for (QMdiSubWindow* w : windows)

@@ -4,6 +4,8 @@
 #include "platform/Settings.h"
 #include "support/MainWindowFixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTimer>
 
@@ -50,6 +52,32 @@ TEST_F(DocumentWindowTest, LayoutKeepsTheEditorShareAndTheCaret)
     EXPECT_NEAR(share, 0.5, 0.03);
     EXPECT_EQ(f.Text1->SelStart(), 2);
     EXPECT_EQ(f.Text1->SelLength(), 0);
+}
+
+TEST_F(DocumentWindowTest, PressingTheSplitterTowardsThePreviewGrowsTheEditor)
+{
+    // The handle moves towards the press; the editor's edge follows the handle, side by side
+    // (press at the right end) and stacked (press at the bottom end) alike.
+    struct Case { const char* vertical; bool side; };
+    for (const Case c : {Case{"True", true}, Case{"False", false}}) {
+        SaveSetting("Veltrane8", "Settings", "VerticalMain", c.vertical);
+        SaveSetting("Veltrane8", "Settings", "EditPercent", "50");
+        Form16 f;
+        f.resize(800, 600);
+        f.show();
+        const auto extent = [&] { return c.side ? f.Text1->width() : f.Text1->height(); };
+        const int before = extent();
+        const QRect r = f.Slider1->rect();
+        const QPointF farEnd = c.side ? QPointF(r.right() - 2, r.center().y())
+                                      : QPointF(r.center().x(), r.bottom() - 2);
+        QMouseEvent press(QEvent::MouseButtonPress, farEnd, f.Slider1->mapToGlobal(farEnd),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.Slider1, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, farEnd, f.Slider1->mapToGlobal(farEnd),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.Slider1, &release);
+        EXPECT_GT(extent(), before) << c.vertical;
+    }
 }
 
 TEST_F(DocumentWindowTest, TextChangeShowsTheSizeMarksUnsavedAndArmsThePreviewOnce)

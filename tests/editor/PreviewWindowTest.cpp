@@ -200,6 +200,27 @@ TEST_F(PreviewWindowTest, FirstChangeArmsTheAutomaticPreviewLaterOnesDoNotRestar
     EXPECT_EQ(startsAndStops, 0) << "a running timer was restarted by a later change";
 }
 
+TEST_F(PreviewWindowTest, RefreshRateOfNoSecondsLeavesTheAutomaticPreviewOff)
+{
+    // "0" (or a fraction that rounds to it) would make a timer that fires at every pass of
+    // the event loop; the window keeps the automatic preview off instead.
+    struct Case { const char* rate; bool armed; int interval; };
+    for (const Case c : {Case{"0", false, 0}, Case{"0.2", false, 0}, Case{"7", true, 7000}}) {
+        SaveSetting("Veltrane8", "Settings", "RefreshRate", c.rate);
+        loadMain(true);
+        Form16* f = form();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Timer2->isActive(), c.armed) << c.rate << " at opening";
+        f->Text1->setText("<P>typed</P>");
+        EXPECT_EQ(f->Timer2->isActive(), c.armed) << c.rate << " after a change";
+        if (c.armed)
+            EXPECT_EQ(f->Timer2->interval(), c.interval) << c.rate;
+        for (auto* d : main->documentWindows())
+            d->Saver = true;
+        main.reset();
+    }
+}
+
 TEST_F(PreviewWindowTest, AutomaticPreviewTick)
 {
     loadMain(true);
