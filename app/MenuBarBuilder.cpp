@@ -11,22 +11,44 @@
 
 namespace menus {
 
+namespace {
+
+// A shortcut works only while every menu holding its item is enabled, as a disabled menu
+// cannot be opened to reach the item either (the Edit menu while no document is open).
+void bindShortcut(QAction* item, const QKeySequence& key, const std::vector<QAction*>& menus,
+                  QObject* context)
+{
+    auto apply = [item, key, menus] {
+        bool usable = true;
+        for (QAction* m : menus)
+            usable = usable && m->isEnabled();
+        item->setShortcut(usable ? key : QKeySequence());
+    };
+    for (QAction* m : menus)
+        QObject::connect(m, &QAction::enabledChanged, context, apply);
+    item->setShortcutContext(Qt::WindowShortcut);
+    apply();
+}
+
+} // namespace
+
 void BuildMenuTree(QMenuBar* bar, const ActionLookup& actionFor, QWidget* owner)
 {
-    // The menu that receives the items of each level while walking the tree.
+    // The menu that receives the items of each level while walking the tree, and the
+    // items that hold those menus.
     std::vector<QMenu*> open;
+    std::vector<QAction*> openItems;
     for (const MenuRecord& r : MenuTree()) {
         QAction* a = actionFor(r.actionName());
         open.resize(size_t(r.level));
+        openItems.resize(size_t(r.level));
         if (r.isSeparator()) {
             a->setSeparator(true);
         } else {
             a->setText(r.caption);
         }
-        if (!r.shortcut.isEmpty()) {
-            a->setShortcut(QKeySequence(r.shortcut, QKeySequence::PortableText));
-            a->setShortcutContext(Qt::WindowShortcut);
-        }
+        if (!r.shortcut.isEmpty())
+            bindShortcut(a, QKeySequence(r.shortcut, QKeySequence::PortableText), openItems, owner);
         if (r.ticked) {
             a->setCheckable(true);
             a->setChecked(true);
@@ -48,6 +70,7 @@ void BuildMenuTree(QMenuBar* bar, const ActionLookup& actionFor, QWidget* owner)
             else
                 open.back()->addAction(a);
             open.push_back(m);
+            openItems.push_back(a);
         } else if (r.level == 0) {
             bar->addAction(a);
         } else {

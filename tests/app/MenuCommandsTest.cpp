@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -93,6 +95,39 @@ TEST_F(MenuCommands, MenuShortcutsReachTheMainWindowBeforeTheEditor)
     pressKey(editor(), Qt::Key_X, Qt::NoModifier, "x");
     EXPECT_TRUE(ran.isEmpty());
     EXPECT_EQ(editor()->Text(), "abcx");
+}
+
+// A disabled menu takes its items' shortcuts with it: with no document open the Edit
+// menu is off, so F3, F4 and F5 do nothing, while Help's and View's keys still work.
+TEST_F(MenuCommands, ShortcutsFollowTheirMenusEnabledState)
+{
+    start();
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    const struct { QKeyCombination key; const char* name; bool withoutDocument; } keys[] = {
+        {Qt::Key_F1, "mnuManualItem", true},     {Qt::Key_F2, "mnuSaveregItem", false},
+        {Qt::Key_F3, "mnuFindItem", false},      {Qt::Key_F4, "mnuUndoItem", false},
+        {Qt::Key_F5, "mnuRedoItem", false},      {Qt::CTRL | Qt::Key_W, "mnuSetWebItem", true}};
+    for (const auto& k : keys)
+        record(k.name);
+
+    main->mnuCloseAll_Click();
+    ASSERT_EQ(main->Text5->text(), "0");
+    for (const auto& k : keys) {
+        ran.clear();
+        pressKey(main->mdiArea, k.key.key(), k.key.keyboardModifiers());
+        EXPECT_EQ(ran, k.withoutDocument ? QStringList{k.name} : QStringList{}) << k.name;
+    }
+
+    main->NewDocumentWindow();
+    main->setOpenDocumentCount(1);
+    for (const auto& k : keys) {
+        ran.clear();
+        pressKey(editor(), k.key.key(), k.key.keyboardModifiers());
+        EXPECT_EQ(ran, QStringList{k.name}) << k.name << " with a document open";
+    }
+    // The menu shows the key again once it is usable.
+    EXPECT_EQ(main->menuItem("mnuFindItem")->shortcut(), QKeySequence(Qt::Key_F3));
 }
 
 TEST_F(MenuCommands, MenuBarHoldsTheMainWindowsActions)

@@ -105,12 +105,15 @@ TempSettings::TempSettings()
     QDir(m_dir).removeRecursively();
     QDir().mkpath(m_dir);
     qputenv("XDG_CONFIG_HOME", m_dir.toUtf8());
+    m_oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (m_dir + "/data").toUtf8());
 }
 
 TempSettings::~TempSettings()
 {
     QDir(m_dir).removeRecursively();
     qputenv("XDG_CONFIG_HOME", m_old);
+    qputenv("XDG_DATA_HOME", m_oldData);
 }
 
 QString TempSettings::folder() const { return m_dir; }

@@ -75,7 +75,8 @@ public:
     bool startSucceeds = true;
 };
 
-// Points the settings store at a fresh empty folder for the life of the object.
+// Points the settings store (and the per-user data folder, where the desktop entry goes)
+// at a fresh empty folder for the life of the object.
 class TempSettings {
 public:
     TempSettings();
@@ -84,6 +85,7 @@ public:
 private:
     QString m_dir;
     QByteArray m_old;
+    QByteArray m_oldData;
 };
 
 } // namespace vbtest
