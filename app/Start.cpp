@@ -17,7 +17,22 @@
 
 using namespace vb;
 
-QStringList (*Start::SystemFonts)() = [] { return QFontDatabase::families(); };
+QStringList FontFamilyNames(const QStringList& families)
+{
+    // Families offered by several foundries come as "Name [foundry]"; markup and pages know
+    // only the plain name, so list each plain name once.
+    QStringList names;
+    for (QString f : families) {
+        const qsizetype bracket = f.indexOf(" [");
+        if (bracket > 0 && f.endsWith(']'))
+            f.truncate(bracket);
+        if (!names.contains(f))
+            names << f;
+    }
+    return names;
+}
+
+QStringList (*Start::SystemFonts)() = [] { return FontFamilyNames(QFontDatabase::families()); };
 
 Start::Start(const QString& commandLine, const QString& programPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_commandLine(commandLine),

@@ -6,6 +6,9 @@
 #include <QStringList>
 
 class QListWidget;
+
+// Plain family names, each once, from the system's list (which may add " [foundry]").
+QStringList FontFamilyNames(const QStringList& families);
 class QTimer;
 #include "app/MDIform1.h"
 

@@ -39,7 +39,7 @@ Didyouknow::Didyouknow(QWidget* parent) : QDialog(parent)
 {
     setObjectName("Didyouknow");
     setWindowTitle("Did You Know?");
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Picture1");

@@ -276,3 +276,9 @@ TEST_F(MainWindowTest, FailedRegistrationIsRetriedNextStart)
     EXPECT_TRUE(splash.Timer2->isActive());
     qputenv("XDG_DATA_HOME", old);
 }
+
+TEST(Start, FontNamesDropTheFoundryAndRepeat)
+{
+    EXPECT_EQ(FontFamilyNames({"Nimbus Sans [urw]", "Nimbus Sans [UKWN]", "DejaVu Sans", "Odd [name"}),
+              (QStringList{"Nimbus Sans", "DejaVu Sans", "Odd [name"}));
+}
