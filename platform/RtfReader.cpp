@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace vb {
 
@@ -134,6 +135,7 @@ private:
                 m_pos += int(hex.size());
                 bool ok = false;
                 const int v = hex.toInt(&ok, 16);
+                ok = ok && hex.size() == 2; // a file cut off inside the escape gives no byte
                 if (pendingSkip > 0) {
                     --pendingSkip;
                     return;
@@ -187,12 +189,19 @@ private:
         apply(st, word, hasParam, param, pendingSkip);
     }
 
+    // Moves past 'count' bytes, never beyond the end: a damaged file may give any count.
+    void skipBytes(int count)
+    {
+        const qint64 left = qint64(m_data.size()) - m_pos;
+        m_pos += int(std::clamp<qint64>(count, 0, left));
+    }
+
     void apply(State& st, const QByteArray& w, bool hasParam, int param, int& pendingSkip)
     {
         const bool on = !hasParam || param != 0;
         const bool atGroupStart = m_groupStart;
-        if (w == "bin") { // skipped groups hold pictures in binary too
-            m_pos = std::min<int>(int(m_data.size()), m_pos + std::max(0, param));
+        if (w == "bin") { // raw bytes, never text; skipped groups hold pictures in binary too
+            skipBytes(param);
             return;
         }
         if (st.skip && w != "pnlvlblt")
@@ -220,8 +229,6 @@ private:
             // font family and charset words: nothing to keep
         } else if (w == "ansicpg") {
             m_codepage = param;
-        } else if (w == "bin") {
-            m_pos = std::min<int>(int(m_data.size()), m_pos + std::max(0, param)); // raw bytes, never text
         } else if (w == "cell" || w == "nestcell") {
             text(st, QStringLiteral("\t"));
         } else if (w == "row" || w == "nestrow") {

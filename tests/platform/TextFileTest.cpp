@@ -197,6 +197,32 @@ TEST(RtfReader, ReadsFontsColoursStylesParagraphsAndEscapes)
     EXPECT_EQ(readAll(dir.filePath("doc.txt")), box.Text().replace("\r\n", "\n").toUtf8());
 }
 
+TEST(RtfReader, DamagedFilesGiveTheTextBeforeTheDamage)
+{
+    const struct {
+        const char* rtf;
+        const char16_t* text;
+    } cases[] = {
+        // a binary run longer than the file, up to the largest count a word can carry
+        {"{\\rtf1 abc\\bin2147483647 xyz}", u"abc"},
+        {"{\\rtf1 abc\\bin2147483600 xyz}", u"abc"},
+        {"{\\rtf1 abc\\bin99 xyz}", u"abc"},
+        // cut off inside an escape, a control word or an open group
+        {"{\\rtf1 ab\\'4", u"ab"},
+        {"{\\rtf1 ab\\", u"ab"},
+        {"{\\rtf1 ab{{{{\\b", u"ab"},
+        // counts out of every range
+        {"{\\rtf1 \\uc99999999\\u65 bc}", u"A"},
+        {"{\\rtf1 \\fs2147483647 x\\fs-3 y}", u"xy"},
+        {"{\\rtf1{\\fonttbl{\\f2147483647 B;}}\\f2147483647 x}", u"x"},
+    };
+    for (const auto& c : cases) {
+        RichTextBox box;
+        box.setContent(ReadRtf(QByteArray(c.rtf)));
+        EXPECT_EQ(box.Text(), QString::fromUtf16(c.text)) << c.rtf;
+    }
+}
+
 namespace {
 
 // Each character with its style and its line's paragraph flags, for comparing two contents
