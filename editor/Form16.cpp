@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -217,7 +218,9 @@ void Form16::Text1_Change()
 
 void Form16::mouseMoveEvent(QMouseEvent* e)
 {
-    if (MDIform1* w = MainWindow())
+    // Moves that a child ignored (the splitter, the buttons) arrive here too; only the free
+    // area clears the hint, so the splitter's own hint stays.
+    if (MDIform1* w = MainWindow(); w && !childAt(e->position().toPoint()))
         w->setPanelText(4, QString());
     DocumentWindow::mouseMoveEvent(e);
 }

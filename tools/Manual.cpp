@@ -378,7 +378,7 @@ The organizer keeps an agenda calendar for the years 0 to 3000, a phone director
 Its entries are kept from one session to the next, so your appointments, numbers and favourite addresses are always at hand.<BR>
 <BR>
 <B><A NAME="O4">FTP Capability</A></B><BR><BR>
-The FTP tool uploads your pages to your web server, several files at a time. The server, user name and password can be kept in the settings dialog.<BR>
+The FTP tool uploads your pages to your web server, several files at a time. The server and user name can be kept in the settings dialog; the password is never written to the settings.<BR>
 <BR>
 Choose the files in the list, check the server and folder, and start the upload; a message tells you when all files have been sent.<BR>
 <BR><BR><BR>

@@ -108,6 +108,8 @@ TEST_F(ColorBarTest, OtherTypesTheChosenColourAndCancelTypesNothing)
     QObject::connect(&bar, &ColorBar::colorChosen, [&typed](const QString& hex) { typed << hex; });
     dialogs.answerColor(QColor(0x12, 0x34, 0x56));
     dialogs.answerColor(std::nullopt);
+    EXPECT_EQ(bar.clrbutton->text(), "Other");
+    EXPECT_EQ(bar.clrbutton->toolTip(), "Opens a Color Chooser Dialog Box.");
     bar.clrbutton->click();
     bar.clrbutton->click();
     EXPECT_EQ(typed, QStringList{"#123456"});

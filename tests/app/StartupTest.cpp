@@ -72,6 +72,10 @@ TEST_F(MainWindowTest, FirstStartAsksWritesAndShows)
 
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->UseIE);
+    // The maximised document's caption joins the program's, as in any multiple-document frame.
+    EXPECT_EQ(main->windowTitle(), "Veltrane 8.0 - [New 1]");
+    EXPECT_EQ(main->panelText(1), "File Size");
+    EXPECT_EQ(main->panelText(3), "Message");
     auto* doc = qobject_cast<Form16*>(main->ActiveForm());
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->Caption(), "New 1");
@@ -281,4 +285,15 @@ TEST(Start, FontNamesDropTheFoundryAndRepeat)
 {
     EXPECT_EQ(FontFamilyNames({"Nimbus Sans [urw]", "Nimbus Sans [UKWN]", "DejaVu Sans", "Odd [name"}),
               (QStringList{"Nimbus Sans", "DejaVu Sans", "Odd [name"}));
+}
+
+TEST(Start, SplashShowsTheProgramAndItsThanks)
+{
+    vbtest::TempSettings temp;
+    Start splash("", "/usr/bin/VL8A");
+    QStringList shown;
+    for (const QLabel* l : splash.findChildren<QLabel*>())
+        if (!l->text().isEmpty())
+            shown << l->text();
+    EXPECT_EQ(shown, (QStringList{"Veltrane 8.0", "Thank you for coding with us."}));
 }

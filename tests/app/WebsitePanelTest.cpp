@@ -278,6 +278,7 @@ TEST_F(WebsitePanelTest, RenameAsksForTheNewNameAndNeverOverwrites)
         const char* answer; // nullptr: cancelled
         const char* message;
         QStringList files;
+        bool sourceGone = false; // the selected file disappears before the answer
     };
     const std::vector<Case> cases = {
         {nullptr, nullptr, {"a.htm", "b.htm"}},
@@ -285,6 +286,8 @@ TEST_F(WebsitePanelTest, RenameAsksForTheNewNameAndNeverOverwrites)
         {"b.htm", "That Name Is Being Used", {"a.htm", "b.htm"}},
         {"sub/c.htm", "A file name cannot contain \"/\". Enter the new name only, without a folder.", {"a.htm", "b.htm"}},
         {"c.htm", nullptr, {"b.htm", "c.htm"}},
+        // A failed rename ends before the list is read again.
+        {"c.htm", "Cannot Rename File", {"a.htm", "b.htm"}, true},
     };
     for (const Case& c : cases) {
         for (const QString& f : QDir(site.path()).entryList(QDir::Files))
@@ -292,13 +295,19 @@ TEST_F(WebsitePanelTest, RenameAsksForTheNewNameAndNeverOverwrites)
         touch("a.htm", "A");
         touch("b.htm", "B");
         select("a.htm");
+        if (c.sourceGone)
+            ASSERT_TRUE(QFile::remove(path("a.htm")));
         dialogs.boxes.clear();
         dialogs.inputPrompts.clear();
+        dialogs.inputTitles.clear();
+        dialogs.inputDefaults.clear();
         dialogs.answerInput(c.answer ? std::optional<QString>(c.answer) : std::nullopt);
         if (c.message)
             dialogs.answer(vb::MsgResult::OK);
         panel.mnuWebsiteRenameItem_Click();
         EXPECT_EQ(dialogs.inputPrompts, QStringList{"Enter the File's New Name"});
+        EXPECT_EQ(dialogs.inputTitles, QStringList{"Renaming The File"});
+        EXPECT_EQ(dialogs.inputDefaults, QStringList{"a.htm"});
         ASSERT_EQ(dialogs.boxes.size(), c.message ? 1u : 0u) << (c.answer ? c.answer : "(cancel)");
         if (c.message)
             EXPECT_EQ(dialogs.boxes[0].text, c.message);
@@ -353,9 +362,23 @@ TEST_F(WebsitePanelTest, ToolButtonsHandOffAndFtpNeverTouchesThePassword)
 
 TEST_F(WebsitePanelTest, ButtonsCarryTheirToolTips)
 {
-    EXPECT_EQ(panel.Command44(5)->toolTip(), "Previews The HTML Document In An External Browser");
-    EXPECT_EQ(panel.Command44(8)->toolTip(), "Color-Codes  HTML Syntax");
-    EXPECT_EQ(panel.Command93(3)->toolTip(), "Font Browser");
+    const struct { QToolButton* button; const char* tip; } cases[] = {
+        {panel.Command44(0), "Creates a New HTML Document"},
+        {panel.Command44(1), "Opens an existing file"},
+        {panel.Command44(2), "Saves the Current HTML Document"},
+        {panel.Command44(3), "Saves the Current HTML Document With a Choice of a New Name"},
+        {panel.Command44(4), "Prints the Current HTML Document"},
+        {panel.Command44(5), "Previews The HTML Document In An External Browser"},
+        {panel.Command44(6), "Closes the Current Document"},
+        {panel.Command44(7), "Personal Scheduler"},
+        {panel.Command44(8), "Color-Codes  HTML Syntax"},
+        {panel.Command93(0), "Retrieves Files From Other Directories"},
+        {panel.Command93(1), "Thumbnail Viewer"},
+        {panel.Command93(2), "FTP File Transfer"},
+        {panel.Command93(3), "Font Browser"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.button->toolTip(), c.tip) << c.button->objectName().toStdString();
     EXPECT_EQ(panel.Command93(3)->text(), "Aa");
 }
 

@@ -5,9 +5,11 @@
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTimer>
+#include <vector>
 
 using namespace vb;
 using vbtest::MainWindowTest;
@@ -106,4 +108,43 @@ TEST_F(DocumentWindowTest, TextThatReplacesEverythingKeepsTheEditorFont)
     doc->Text1->setSelStart(4);
     EXPECT_EQ(doc->Text1->SelFontName().value_or(""), "Courier New");
     EXPECT_DOUBLE_EQ(doc->Text1->SelFontSize().value_or(0), 12.0);
+}
+
+TEST_F(DocumentWindowTest, HintsAndToolTipsOfTheWindow)
+{
+    // Moves the pointer over a spot of the target that no child of it covers.
+    auto moveOver = [](QWidget* target) {
+        QPointF at(2, 2);
+        for (int y = 0; y < target->height() && target->childAt(at.toPoint()); y += 2)
+            for (int x = 0; x < target->width(); x += 2)
+                if (!target->childAt(QPoint(x, y))) {
+                    at = QPointF(x, y);
+                    break;
+                }
+        ASSERT_FALSE(target->childAt(at.toPoint())) << target->objectName().toStdString();
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    };
+    for (const bool useIE : {false, true}) {
+        SCOPED_TRACE(useIE);
+        load(useIE);
+        DocumentWindow* doc = main->ActiveForm();
+        ASSERT_TRUE(doc);
+        std::vector<std::pair<QWidget*, QString>> cases = {
+            {doc->Text1->viewport(), "Edit Your HTML Document"}};
+        if (auto* f = qobject_cast<Form16*>(doc)) {
+            cases.push_back({f->Slider1, "Resizes the editing and preview panes."});
+            cases.push_back({f, ""});
+            EXPECT_EQ(f->Slider1->toolTip(), "Resizes the Editing and Preview Panes.");
+            EXPECT_EQ(f->Check1->toolTip(), "AutoPreview");
+            EXPECT_EQ(f->Check1->text(), "");
+        }
+        for (const auto& [target, hint] : cases) {
+            main->setPanelText(4, "something else");
+            moveOver(target);
+            EXPECT_EQ(main->panelText(4), hint) << target->objectName().toStdString();
+        }
+        TearDown();
+    }
 }

@@ -201,6 +201,18 @@ TEST(FindWindow, ReplaceWithBoxSwitchesTheReplaceControls)
     FindFixture f("");
     const QColor grey(192, 192, 192);
     EXPECT_EQ(f.form->windowTitle(), "Find");
+    const struct { QString shown; const char* caption; } captions[] = {
+        {f.form->Label2->text(), "Text To Find:"},
+        {f.form->Check1->text(), "Match Case"},
+        {f.form->chkWholeWords->text(), "Whole Words"},
+        {f.form->Check2->text(), "Replace With:"},
+        {f.form->Command3->text(), "&Done"},
+        {f.form->Command2->text(), "&Find Next"},
+        {f.form->Command1->text(), "&Replace All"},
+        {f.form->Label1->text(), "-1"},
+    };
+    for (const auto& c : captions)
+        EXPECT_EQ(c.shown, c.caption);
     // Fresh: find mode, replacement box grey but usable, Replace All off.
     EXPECT_FALSE(f.form->Check2->isChecked());
     EXPECT_TRUE(f.form->Text2->isEnabled());

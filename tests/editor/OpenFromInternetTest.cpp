@@ -17,6 +17,8 @@ TEST_F(FileCommandsTest, OpenFromInternetFetchesIntoANewUntitledUnsavedDocument)
     dialogs.answerInput(server.url());
     main->mnuInternetItem_Click();
     ASSERT_EQ(dialogs.inputPrompts, QStringList{"Enter URL (Must Be Connected to ISP)"});
+    EXPECT_EQ(dialogs.inputTitles, QStringList{"Veltrane 8.0"});
+    EXPECT_EQ(dialogs.inputDefaults, QStringList{""});
     // The program goes on while the page comes.
     ASSERT_TRUE(main->fetchWindow);
     EXPECT_EQ(main->panelText(4), kFetching);

@@ -3,6 +3,7 @@
 #include "support/TestDoubles.h"
 #include "VisualEditTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -75,6 +76,31 @@ TEST_F(VisualEditWindowTest, ToolbarButtonsFormatTheSelection)
         w->texttool[c.button]->click();
         EXPECT_EQ(Body(*w), c.markup);
     }
+}
+
+TEST_F(VisualEditWindowTest, ControlsReadAsWritten)
+{
+    EXPECT_EQ(w->windowTitle(), "Visual VL");
+    const char* const toolTips[] = {
+        "Bolds Text", "Italicizes Text", "Underlines Text", "Left Alignment", "Center Alignment",
+        "Right Alignment", "Ordered List", "Bulleted List", "Sets ForeColor", "Inserts a picture"};
+    ASSERT_EQ(w->texttool.size(), int(std::size(toolTips)));
+    for (int i = 0; i < w->texttool.size(); ++i)
+        EXPECT_EQ(w->texttool[i]->toolTip(), toolTips[i]) << i;
+    EXPECT_EQ(w->texttool[6]->text(), "1,2,3");
+    EXPECT_EQ(w->texttool[7]->text(), "o");
+    EXPECT_EQ(w->Command1->text(), "A");
+    EXPECT_EQ(w->Command1->toolTip(), "Inserts a Hyperlink");
+    EXPECT_EQ(w->FontNameCombo->toolTip(), "Sets Font Name");
+    EXPECT_EQ(w->FontSizeCombo->toolTip(), "Sets Font Size");
+    QStringList sizes;
+    for (int i = 0; i < w->FontSizeCombo->count(); ++i)
+        sizes << w->FontSizeCombo->itemText(i);
+    EXPECT_EQ(sizes, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    QStringList popup;
+    for (QAction* a : w->Popper)
+        popup << a->text();
+    EXPECT_EQ(popup, (QStringList{"&Cut", "Cop&y", "&Paste", "&Delete"}));
 }
 
 TEST_F(VisualEditWindowTest, LeftAlignmentUndoesCentring)

@@ -37,9 +37,12 @@ static T take(std::deque<T>& q, const char* what, T fallback)
     return v;
 }
 
-std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString&, const QString&)
+std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
+                                                 const QString& defaultText)
 {
     inputPrompts << prompt;
+    inputTitles << (title.isEmpty() ? vb::kProgramTitle : title);
+    inputDefaults << defaultText;
     return take(inputAnswers, "input box", std::optional<QString>());
 }
 

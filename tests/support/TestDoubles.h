@@ -47,6 +47,8 @@ public:
 
     std::vector<ShownBox> boxes;
     QStringList inputPrompts;
+    QStringList inputTitles;   // as the user sees them: empty titles shown as the program title
+    QStringList inputDefaults; // the answer each box offered
     std::vector<vb::FileDialogRequest> openRequests, saveRequests;
     QStringList modalShown; // object names of windows shown modally
 

@@ -57,15 +57,20 @@ TEST_F(NewChooserTest, EveryChoiceOpensOneNumberedCountedWindow)
     for (const bool useIE : {false, true}) {
         load(useIE);
         // Each choice by its caption, then by its icon.
-        const std::vector<std::pair<const char*, const char*>> choices = {
-            {"Label1", "Picture2"}, {"Label2", "Picture3"}, {"Label3", "Picture4"},
-            {"Label4", "Picture5"}, {"Label5", "Picture6"}, {"Label6", "Picture7"},
-            {"Label7", "Picture8"}, {"Label8", "Picture9"}, {"Label9", "Picture10"}};
+        const struct { const char* label; const char* icon; const char* caption; } choices[] = {
+            {"Label1", "Picture2", "Blank Document"}, {"Label2", "Picture3", "Quickstart Wizard"},
+            {"Label3", "Picture4", "Resume Wizard"}, {"Label4", "Picture5", "Frame Builder"},
+            {"Label5", "Picture6", "Slide Show Wizard"}, {"Label6", "Picture7", "Structural Tags"},
+            {"Label7", "Picture8", "Table of Contents"}, {"Label8", "Picture9", "HTML Application"},
+            {"Label9", "Picture10", "External Style Sheet"}};
         int number = 1;
-        for (const auto& [label, icon] : choices) {
-            for (const char* control : {label, icon}) {
+        for (const auto& choice : choices) {
+            for (const char* control : {choice.label, choice.icon}) {
                 chooseNew([&](NewWizards& c) {
                     EXPECT_EQ(c.windowTitle(), "New...");
+                    auto* shown = c.findChild<QLabel*>(choice.label);
+                    ASSERT_TRUE(shown) << choice.label;
+                    EXPECT_EQ(shown->text(), choice.caption) << choice.label;
                     click(c.findChild<QWidget*>(control));
                     EXPECT_FALSE(c.isVisible()) << "the chooser closes first";
                 });
