@@ -3,6 +3,7 @@
 // around them, the status bar and the hidden stores that every window shares.
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -173,7 +174,7 @@ public:
     bool CloseDocumentWindow(DocumentWindow* doc);
     // Shows the Find window (created on first use), in replace mode when asked.
     class Form25* ShowFindWindow(bool replaceMode);
-    class Form25* findWindow = nullptr; // null while closed
+    QPointer<class Form25> findWindow; // null while closed
     // The window of a running Open From Internet (null when none), and how long a
     // transfer may go without data before it fails.
     class FetchProgress* fetchWindow = nullptr;

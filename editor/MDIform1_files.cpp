@@ -292,13 +292,9 @@ Form25* MDIform1::ShowFindWindow(bool replaceMode)
         };
         host.focusMainWindow = [this] { activateWindow(); };
         host.enableMainWindow = [this] { setEnabled(true); };
-        auto* form = new Form25(host, this);
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        connect(form, &QObject::destroyed, this, [this, form] {
-            if (findWindow == form)
-                findWindow = nullptr;
-        });
-        findWindow = form;
+        // A guarded pointer: the window may go before the main window or with it.
+        findWindow = new Form25(host, this);
+        findWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     findWindow->show();
     findWindow->raise();
