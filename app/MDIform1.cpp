@@ -88,8 +88,6 @@ void MDIform1::buildFrame()
     Text5 = new QLineEdit("1", this);
     Text5->setObjectName("Text5");
     Text5->hide();
-    connect(Text5, &QLineEdit::textChanged, this,
-            [this] { emit openDocumentCountChanged(OpenDocumentCount()); });
     List6 = new QListWidget(this);
     List6->setObjectName("List6");
     List6->setSortingEnabled(true);

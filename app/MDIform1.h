@@ -81,7 +81,6 @@ public:
     // Menu items by designer name; created on first use so any area can wire them.
     QAction* menuItem(const QString& name);
     bool hasMenuItem(const QString& name) const { return m_actions.contains(name); }
-    const QHash<QString, QAction*>& menuItems() const { return m_actions; }
     void onCommand(const QString& name, std::function<void()> handler);
     // Runs the command wired to a menu item; false when none is wired.
     bool Dispatch(const QString& name);
@@ -165,8 +164,9 @@ public:
     void mnuFindItem_Click();
     void mnuReplaceItem_Click();
     // A new document window holding the file, counted among the open documents. When the
-    // file cannot be read the window stays open, empty, untitled and counted.
-    DocumentWindow* OpenDocumentFile(const QString& path);
+    // file cannot be read the window stays open, empty, untitled and counted, and `error`
+    // (when given) says why; it is left empty on success.
+    DocumentWindow* OpenDocumentFile(const QString& path, QString* error = nullptr);
     // Writes the document's text to a file; on failure says which file and why, and
     // leaves the file on disk as it was.
     bool WriteDocument(DocumentWindow* doc, const QString& path);
@@ -220,9 +220,6 @@ public:
 
     // --- wysiwyg ---
 
-
-signals:
-    void openDocumentCountChanged(int count);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

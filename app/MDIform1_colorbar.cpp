@@ -8,7 +8,6 @@
 #include "platform/RichTextBox.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLineEdit>
@@ -35,18 +34,9 @@ public:
 
     void openDocument(const QString& path) override
     {
-        DocumentWindow* doc = m_w.NewDocumentWindow();
-        m_w.setOpenDocumentCount(m_w.OpenDocumentCount() + 1);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         QString error;
-        const bool loaded = doc->Text1->LoadFile(path, &error);
-        if (loaded) {
-            doc->setFilePath(path);
-            m_w.Smartcolor();
-            doc->Saver = true;
-        }
-        QApplication::restoreOverrideCursor();
-        if (!loaded) {
+        DocumentWindow* doc = m_w.OpenDocumentFile(path, &error);
+        if (!error.isEmpty()) {
             // Leave nothing behind: the empty window goes, and its close lowers the count.
             doc->Saver = true;
             if (QWidget* sub = doc->parentWidget())

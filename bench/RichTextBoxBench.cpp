@@ -66,6 +66,16 @@ QList<Tag> tagsOf(const QString& t)
     return tags;
 }
 
+// Colours every tag of the box's text in one bulk update, as a page is shown coloured.
+void colourEveryTag(Box& b)
+{
+    const auto tags = tagsOf(b.box.Text());
+    b.box.BeginBulkUpdate();
+    for (const Tag& tag : tags)
+        b.box.ColorRange(tag.start, tag.length, tag.color);
+    b.box.EndBulkUpdate();
+}
+
 const QColor kColors[] = {QColor(0, 0, 128), QColor(128, 0, 0), QColor(0, 128, 0), QColor(128, 128, 0)};
 
 // A colour per kind of tag, roughly as markup colouring picks them: tables, links, frames,
@@ -252,11 +262,7 @@ BENCHMARK(BM_ContentAfterWholeColouring)->Unit(benchmark::kMillisecond);
 static void BM_TextRTF(benchmark::State& state)
 {
     Box b(page1M());
-    const auto tags = tagsOf(page1M());
-    b.box.BeginBulkUpdate();
-    for (qsizetype i = 0; i < tags.size(); ++i)
-        b.box.ColorRange(tags[i].start, tags[i].length, tags[i].color);
-    b.box.EndBulkUpdate();
+    colourEveryTag(b);
     for (auto _ : state) {
         b.box.setSelStart(500000);
         b.box.setSelText("y"); // so the string is really rebuilt
@@ -268,11 +274,7 @@ BENCHMARK(BM_TextRTF)->Unit(benchmark::kMillisecond);
 static void BM_SetTextRTF(benchmark::State& state)
 {
     Box b(page1M());
-    const auto tags = tagsOf(page1M());
-    b.box.BeginBulkUpdate();
-    for (qsizetype i = 0; i < tags.size(); ++i)
-        b.box.ColorRange(tags[i].start, tags[i].length, tags[i].color);
-    b.box.EndBulkUpdate();
+    colourEveryTag(b);
     const QString rich = b.box.TextRTF();
     for (auto _ : state) {
         b.box.setTextRTF(rich);
@@ -287,11 +289,7 @@ BENCHMARK(BM_SetTextRTF)->Unit(benchmark::kMillisecond);
 static void BM_UndoRedoContent(benchmark::State& state)
 {
     Box b(page1M());
-    const auto tags = tagsOf(page1M());
-    b.box.BeginBulkUpdate();
-    for (qsizetype i = 0; i < tags.size(); ++i)
-        b.box.ColorRange(tags[i].start, tags[i].length, tags[i].color);
-    b.box.EndBulkUpdate();
+    colourEveryTag(b);
     const vb::RichContent before = b.box.Content();
     b.box.setSelStart(500000);
     b.box.setSelText("<B>typed</B>");

@@ -40,8 +40,8 @@ Form16::Form16(QWidget* parent) : DocumentWindow(parent)
         auto* b = new QToolButton(TabStrip1);
         b->setText(captions[i]);
         b->setToolTip(tips[i]);
-        b->setGeometry(0, i * 158 / 4 * 1, 13, 39);
-        b->move(0, i * 40);
+        // Four equal buttons down the strip's 2370 twips.
+        b->setGeometry(0, i * 39, 13, 39);
         connect(b, &QToolButton::clicked, this, [this, i] { TabStrip1_Click(i + 1); });
         TabStrip1Buttons << b;
     }
@@ -124,8 +124,6 @@ void Form16::Form_Resize()
     const int caret = Text1->SelStart();
     const int W = outerWidthTwips();
     const int H = outerHeightTwips();
-    const QRect strip = TabStrip1->geometry();
-    Q_UNUSED(strip);
     if (Vertical) {
         Slider1->setOrientation(Qt::Horizontal);
         Slider1->setInvertedAppearance(false);
@@ -198,7 +196,6 @@ void Form16::Slider1_Change()
                   WebBrowser1->height() * 15 + 280);
         }
     }
-    Q_UNUSED(W);
     Text1->setSelStart(caret);
 }
 

@@ -57,14 +57,20 @@ void activate(QMdiArea* area, DocumentWindow* doc)
 
 } // namespace
 
-DocumentWindow* MDIform1::OpenDocumentFile(const QString& path)
+DocumentWindow* MDIform1::OpenDocumentFile(const QString& path, QString* error)
 {
     DocumentWindow* doc = NewDocumentWindow();
     // Counted at once: a window whose read fails stays open, so it is counted too.
     setOpenDocumentCount(OpenDocumentCount() + 1);
     WaitCursor wait;
-    if (!doc->Text1->LoadFile(path))
+    if (error)
+        error->clear();
+    QString reason;
+    if (!doc->Text1->LoadFile(path, &reason)) {
+        if (error)
+            *error = reason.isEmpty() ? QStringLiteral("unreadable") : reason;
         return doc;
+    }
     doc->setFilePath(path);
     Smartcolor();
     doc->Saver = true;

@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "app/DesktopEntry.h"
 #include "app/MDIform1.h"
 #include "app/Start.h"
@@ -41,13 +42,6 @@ void storeEarlierAnswers()
     SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
 }
 
-QString writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
 } // namespace
 
 TEST_F(MainWindowTest, FirstStartAsksWritesAndShows)
@@ -183,8 +177,8 @@ TEST_F(MainWindowTest, MalformedStoredValuesFallBack)
 TEST_F(MainWindowTest, CommandLinePaths)
 {
     QTemporaryDir dir;
-    const QString spaced = writeFile(dir.path() + "/my page.htm", "<P>x</P>\n");
-    const QString news = writeFile(dir.path() + "/News.htm", "<B>n</B>\n");
+    const QString spaced = vbtest::WriteBytes(dir.path() + "/my page.htm", "<P>x</P>\n");
+    const QString news = vbtest::WriteBytes(dir.path() + "/News.htm", "<B>n</B>\n");
     SaveSetting("Veltrane8", "Startup", "ShowStart", "yes");
 
     load(false, spaced);
@@ -269,7 +263,7 @@ TEST_F(MainWindowTest, FailedRegistrationIsRetriedNextStart)
 {
     // The applications folder cannot be created: a file stands in its place.
     QTemporaryDir data;
-    writeFile(data.path() + "/applications", "not a folder");
+    vbtest::WriteBytes(data.path() + "/applications", "not a folder");
     const QByteArray old = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     SaveSetting("Vx8", "Extras", "UseIE", "No");

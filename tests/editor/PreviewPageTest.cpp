@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include "support/Files.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,11 +21,6 @@ QString Tail(int n)
         .arg(n);
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 } // namespace
 
@@ -83,7 +80,7 @@ TEST(PreviewPage, CacheWriteReplacesOldPageExactly)
     const QString path = dir.filePath("caching.htm");
     ASSERT_TRUE(WritePreviewCache(path, "a much longer first page\r\n"));
     ASSERT_TRUE(WritePreviewCache(path, "<P>\u00e9</P>\r\n"));
-    EXPECT_EQ(ReadAll(path), QByteArray("<P>\xc3\xa9</P>\r\n"));
+    EXPECT_EQ(vbtest::ReadBytes(path), QByteArray("<P>\xc3\xa9</P>\r\n"));
 }
 
 TEST(PreviewPage, CacheWriteReplacesAPlantedLinkInsteadOfFollowingIt)
@@ -98,9 +95,9 @@ TEST(PreviewPage, CacheWriteReplacesAPlantedLinkInsteadOfFollowingIt)
     const QString path = dir.filePath("caching.htm");
     ASSERT_TRUE(QFile::link(victim, path));
     ASSERT_TRUE(WritePreviewCache(path, "<P>page</P>"));
-    EXPECT_EQ(ReadAll(victim), QByteArray("keep me"));
+    EXPECT_EQ(vbtest::ReadBytes(victim), QByteArray("keep me"));
     EXPECT_FALSE(QFileInfo(path).isSymLink());
-    EXPECT_EQ(ReadAll(path), QByteArray("<P>page</P>"));
+    EXPECT_EQ(vbtest::ReadBytes(path), QByteArray("<P>page</P>"));
 
     // A link to nowhere is replaced too, and creates nothing where it pointed.
     const QString nowhere = dir.filePath("created-by-link.htm");
@@ -108,7 +105,7 @@ TEST(PreviewPage, CacheWriteReplacesAPlantedLinkInsteadOfFollowingIt)
     ASSERT_TRUE(QFile::link(nowhere, path));
     ASSERT_TRUE(WritePreviewCache(path, "x"));
     EXPECT_FALSE(QFile::exists(nowhere));
-    EXPECT_EQ(ReadAll(path), QByteArray("x"));
+    EXPECT_EQ(vbtest::ReadBytes(path), QByteArray("x"));
 }
 
 TEST(PreviewPage, CacheWriteIntoMissingFolderFails)

@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "app/MDIform1.h"
 #include "app/WebsitePanel.h"
 #include "editor/Form16.h"
@@ -26,13 +27,6 @@ using vbtest::MainWindowTest;
 
 namespace {
 
-QString ReadText(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("<missing>");
-    return QString::fromUtf8(f.readAll());
-}
 
 // Runs the event loop until `done` holds; the preview pane answers script calls
 // asynchronously. The deadline only keeps a broken build from hanging.
@@ -83,7 +77,7 @@ TEST_F(PreviewWindowTest, LoadPageWithoutPaneOpensTheNamedBrowserWithThePath)
         ASSERT_EQ(launcher.started.size(), 1u);
         EXPECT_EQ(launcher.started[0].program, browser);
         EXPECT_EQ(launcher.started[0].arguments, QStringList{cache});
-        EXPECT_EQ(ReadText(cache), page);
+        EXPECT_EQ(vbtest::ReadUtf8(cache), page);
         EXPECT_TRUE(dialogs.boxes.empty());
     }
 }
@@ -123,7 +117,7 @@ TEST_F(PreviewWindowTest, MenuItemsBuildTheirPages)
     for (const Case& c : cases) {
         vbtest::RecordingLauncher launcher;
         ASSERT_TRUE(main->Dispatch(c.item)) << c.item;
-        EXPECT_EQ(ReadText(cache), c.page) << c.item;
+        EXPECT_EQ(vbtest::ReadUtf8(cache), c.page) << c.item;
         EXPECT_EQ(launcher.started.size(), 1u) << c.item;
     }
 }
@@ -158,7 +152,7 @@ TEST_F(PreviewWindowTest, LoadPageWithPaneAndNoDocumentOpensANewWindow)
     Form16* f = form();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Caption(), "New");
-    EXPECT_EQ(ReadText(cache), Documentation::ManualText() + "\r\n");
+    EXPECT_EQ(vbtest::ReadUtf8(cache), Documentation::ManualText() + "\r\n");
     EXPECT_EQ(f->WebBrowser1->page()->requestedUrl(), QUrl::fromLocalFile(cache));
     EXPECT_FALSE(f->Timer2->isActive());
     EXPECT_TRUE(launcher.started.empty());
@@ -176,7 +170,7 @@ TEST_F(PreviewWindowTest, ManualShownInTheActivePaneWhenTheOpeningTimerFires)
     f->Timer1_Timer();
     EXPECT_FALSE(f->Timer1->isActive());
     EXPECT_FALSE(f->Timer2->isActive()) << "a pending refresh would replace the manual";
-    EXPECT_EQ(ReadText(cache), Documentation::ManualText() + "\r\n");
+    EXPECT_EQ(vbtest::ReadUtf8(cache), Documentation::ManualText() + "\r\n");
     EXPECT_EQ(f->WebBrowser1->page()->requestedUrl(), QUrl::fromLocalFile(cache));
     EXPECT_EQ(main->OpenDocumentCount(), 1);
 }
@@ -262,7 +256,7 @@ TEST_F(PreviewWindowTest, AutomaticPreviewTick)
     f->Text1->setText("<P>auto</P>");
     f->Timer2_Timer();
     ASSERT_TRUE(ProcessEventsUntil([&] { return !f->Timer2->isActive(); }));
-    EXPECT_EQ(ReadText(cache), PreviewPage("<P>auto</P>", 0));
+    EXPECT_EQ(vbtest::ReadUtf8(cache), PreviewPage("<P>auto</P>", 0));
     EXPECT_EQ(f->WebBrowser1->page()->requestedUrl(), QUrl::fromLocalFile(cache));
 }
 
@@ -284,7 +278,7 @@ TEST_F(PreviewWindowTest, PreviewButtonWritesThePageAndDropsAPendingRefresh)
     f->TabStrip1_Click(1);
     EXPECT_FALSE(f->Timer2->isActive());
     ASSERT_TRUE(ProcessEventsUntil([&] { return QFile::exists(cache); }));
-    EXPECT_EQ(ReadText(cache), PreviewPage("<HTML>\r\n<BODY>now</BODY>\r\n</HTML>", 0));
+    EXPECT_EQ(vbtest::ReadUtf8(cache), PreviewPage("<HTML>\r\n<BODY>now</BODY>\r\n</HTML>", 0));
     EXPECT_EQ(f->WebBrowser1->page()->requestedUrl(), QUrl::fromLocalFile(cache));
     EXPECT_TRUE(dialogs.boxes.empty());
     for (QToolButton* b : f->TabStrip1Buttons)
@@ -298,8 +292,8 @@ TEST_F(PreviewWindowTest, PreviewPageKeepsTheGivenScrollPosition)
     ASSERT_NE(f, nullptr);
     f->Text1->setText("<P>long page</P>");
     ASSERT_TRUE(f->ShowPreviewPage(640));
-    EXPECT_EQ(ReadText(cache), PreviewPage("<P>long page</P>", 640));
-    EXPECT_TRUE(ReadText(cache).endsWith("window.scrollTo(0,640)\r\n}</SCRIPT>\r\n"));
+    EXPECT_EQ(vbtest::ReadUtf8(cache), PreviewPage("<P>long page</P>", 640));
+    EXPECT_TRUE(vbtest::ReadUtf8(cache).endsWith("window.scrollTo(0,640)\r\n}</SCRIPT>\r\n"));
 }
 
 TEST_F(PreviewWindowTest, PreviewThatCannotBeWrittenSaysSo)
@@ -392,7 +386,7 @@ TEST_F(PreviewWindowTest, DocumentButtonPreviewsInTheExternalBrowser)
 
         main->ActiveForm()->Text1->setText("<P>as typed</P>\r\n");
         main->PreviewInExternalBrowser();
-        EXPECT_EQ(ReadText(cache), "<P>as typed</P>\r\n");
+        EXPECT_EQ(vbtest::ReadUtf8(cache), "<P>as typed</P>\r\n");
         ASSERT_EQ(launcher.started.size(), 1u);
         EXPECT_EQ(launcher.started[0].program, "firefox");
         EXPECT_EQ(launcher.started[0].arguments, QStringList{cache});
@@ -446,7 +440,7 @@ TEST_F(PreviewWindowTest, PreviewKeepsWhereThePaneWasScrolled)
     f->Text1->setText(doc + " ");
     f->TabStrip1_Click(1);
     ASSERT_TRUE(ProcessEventsUntil([&] { return loaded; }));
-    EXPECT_TRUE(ReadText(cache).contains("window.scrollTo(0,700)\r\n"));
+    EXPECT_TRUE(vbtest::ReadUtf8(cache).contains("window.scrollTo(0,700)\r\n"));
     EXPECT_TRUE(ProcessEventsUntil(
         [&] { return RunInPane(f->WebBrowser1, "Math.round(window.scrollY)").toInt() == 700; }));
 
@@ -459,7 +453,7 @@ TEST_F(PreviewWindowTest, PreviewKeepsWhereThePaneWasScrolled)
     loaded = false;
     f->TabStrip1_Click(1);
     ASSERT_TRUE(ProcessEventsUntil([&] { return loaded; }));
-    EXPECT_TRUE(ReadText(cache).contains("window.scrollTo(0,0)\r\n"));
+    EXPECT_TRUE(vbtest::ReadUtf8(cache).contains("window.scrollTo(0,0)\r\n"));
 }
 
 TEST_F(PreviewWindowTest, PageThatCannotBeWrittenIsReportedAndNotOpened)

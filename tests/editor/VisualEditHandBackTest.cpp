@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "VisualEditTestSupport.h"
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
@@ -18,13 +19,6 @@ using namespace vtest;
 
 namespace {
 
-QString ReadFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("<missing>");
-    return QString::fromUtf8(f.readAll());
-}
 
 const QString kPage = QStringLiteral("<HTML><BODY>\r\n<P ID=t>Hello world</P>\r\n</BODY></HTML>");
 // The same page with "Hello" made bold, as the editor hands it back.
@@ -62,7 +56,7 @@ protected:
         dialogs.onModal = [this, makeBold](QWidget* window) {
             auto* w = qobject_cast<VisualEdit*>(window);
             ASSERT_NE(w, nullptr);
-            pageAtOpen = ReadFile(cachePath());
+            pageAtOpen = vbtest::ReadUtf8(cachePath());
             w->Timer1_Timer();
             ASSERT_TRUE(WaitForLoad(*w));
             if (makeBold) {
@@ -94,7 +88,7 @@ TEST_F(VisualEditHandBackTest, YesPutsTheEditedPageIntoTheDocument)
     EXPECT_EQ(doc->Text1->Text().toStdString(), kBoldPage.toStdString());
     EXPECT_FALSE(doc->Saver);
     // The hand-over file holds what went back.
-    EXPECT_EQ(ReadFile(cachePath()).toStdString(), kBoldPage.toStdString());
+    EXPECT_EQ(vbtest::ReadUtf8(cachePath()).toStdString(), kBoldPage.toStdString());
     EXPECT_EQ(VisualEditWindow(), nullptr);
     EXPECT_TRUE(main->isEnabled());
 }
@@ -178,7 +172,7 @@ TEST_F(VisualEditHandBackTest, FromTheMenuThePageGoesToTheDocumentActiveAtClosin
     doc->Text1->setText(QStringLiteral("<P>other</P>"));
     main->Dispatch("mnuVisualItem");
     EXPECT_EQ(VisualEditWindow(), w);
-    EXPECT_EQ(ReadFile(cachePath()), "<P>other</P>");
+    EXPECT_EQ(vbtest::ReadUtf8(cachePath()), "<P>other</P>");
     // The document window's button cannot show the open window modally; it does nothing.
     ShowVisualEditModal();
     EXPECT_TRUE(dialogs.modalShown.isEmpty());

@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
@@ -12,17 +13,9 @@ using namespace vb;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 void writeAll(const QString& path, const QByteArray& bytes)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_FALSE(vbtest::WriteBytes(path, bytes).isEmpty());
 }
 
 } // namespace
@@ -62,7 +55,7 @@ TEST(TextFile, FilesRoundTripByteForByteThroughTheEditor)
         EXPECT_EQ(box.Encoding().kind, c.kind) << c.name;
         EXPECT_EQ(box.Encoding().lineEnds, c.ends) << c.name;
         ASSERT_TRUE(box.SaveFile(out, &error)) << error.toStdString();
-        EXPECT_EQ(readAll(out), c.bytes) << c.name;
+        EXPECT_EQ(vbtest::ReadBytes(out), c.bytes) << c.name;
     }
 }
 
@@ -72,7 +65,7 @@ TEST(TextFile, NewTextIsUtf8WithLfAndUnencodableTextIsNotLost)
     RichTextBox box;
     box.setText("new\r\n\u20AC \u4E2D");
     ASSERT_TRUE(box.SaveFile(dir.filePath("new.htm")));
-    EXPECT_EQ(readAll(dir.filePath("new.htm")), QByteArray("new\n\xE2\x82\xAC \xE4\xB8\xAD"));
+    EXPECT_EQ(vbtest::ReadBytes(dir.filePath("new.htm")), QByteArray("new\n\xE2\x82\xAC \xE4\xB8\xAD"));
 
     // A Windows-1252 file that now holds a character 1252 cannot carry is written as UTF-8.
     writeAll(dir.filePath("old.txt"), "caf\xE9\r\n");
@@ -80,7 +73,7 @@ TEST(TextFile, NewTextIsUtf8WithLfAndUnencodableTextIsNotLost)
     box.setSelStart(box.Length());
     box.setSelText(QString::fromUtf16(u"\u4E2D"));
     ASSERT_TRUE(box.SaveFile(dir.filePath("old.txt")));
-    EXPECT_EQ(readAll(dir.filePath("old.txt")), QByteArray("caf\xC3\xA9\r\n\xE4\xB8\xAD"));
+    EXPECT_EQ(vbtest::ReadBytes(dir.filePath("old.txt")), QByteArray("caf\xC3\xA9\r\n\xE4\xB8\xAD"));
     EXPECT_EQ(box.Encoding().kind, TextEncoding::Utf8);
     EXPECT_EQ(box.Encoding().lineEnds, TextEncoding::CRLF);
 }
@@ -105,10 +98,10 @@ TEST(TextFile, FailuresAreReportedAndKeepTheOldFile)
     QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!saved) {
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(readAll(sub + "/page.htm"), "old contents");
+        EXPECT_EQ(vbtest::ReadBytes(sub + "/page.htm"), "old contents");
     } else {
         // Running as a user that ignores permissions: the write must then be complete.
-        EXPECT_EQ(readAll(sub + "/page.htm"), "kept");
+        EXPECT_EQ(vbtest::ReadBytes(sub + "/page.htm"), "kept");
     }
     error.clear();
     EXPECT_FALSE(box.LoadFile(dir.path(), &error)); // a folder is no document
@@ -194,7 +187,7 @@ TEST(RtfReader, ReadsFontsColoursStylesParagraphsAndEscapes)
     ASSERT_TRUE(loaded.LoadFile(dir.filePath("doc.rtf")));
     EXPECT_EQ(loaded.Text(), box.Text());
     ASSERT_TRUE(loaded.SaveFile(dir.filePath("doc.txt")));
-    EXPECT_EQ(readAll(dir.filePath("doc.txt")), box.Text().replace("\r\n", "\n").toUtf8());
+    EXPECT_EQ(vbtest::ReadBytes(dir.filePath("doc.txt")), box.Text().replace("\r\n", "\n").toUtf8());
 }
 
 TEST(RtfReader, DamagedFilesGiveTheTextBeforeTheDamage)
@@ -273,7 +266,7 @@ TEST(RtfWriter, WrittenFilesReadBackTheSame)
     QTemporaryDir dir;
     QString error;
     ASSERT_TRUE(box.SaveFileAs(dir.filePath("doc.rtf"), true, &error)) << error.toStdString();
-    EXPECT_TRUE(readAll(dir.filePath("doc.rtf")).startsWith("{\\rtf1"));
+    EXPECT_TRUE(vbtest::ReadBytes(dir.filePath("doc.rtf")).startsWith("{\\rtf1"));
     RichTextBox loaded;
     ASSERT_TRUE(loaded.LoadFileAs(dir.filePath("doc.rtf"), true, &error));
     const RichContent back = loaded.Content();
@@ -286,5 +279,5 @@ TEST(RtfWriter, WrittenFilesReadBackTheSame)
     EXPECT_TRUE(loaded.Text().startsWith("{\\rtf1"));
     // A plain save of the rich content writes the text only.
     ASSERT_TRUE(box.SaveFileAs(dir.filePath("doc.txt"), false, &error));
-    EXPECT_EQ(readAll(dir.filePath("doc.txt")), box.Text().replace("\r\n", "\n").toUtf8());
+    EXPECT_EQ(vbtest::ReadBytes(dir.filePath("doc.txt")), box.Text().replace("\r\n", "\n").toUtf8());
 }
