@@ -1,6 +1,6 @@
 #include "app/ColorBar.h"
 
-#include "app/Universal.h"
+#include "platform/Universal.h"
 #include "app/VbMouse.h"
 #include "platform/Dialogs.h"
 #include "platform/VbColor.h"

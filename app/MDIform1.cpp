@@ -47,6 +47,7 @@ MDIform1::MDIform1(bool useIE, const QString& commandLine, QWidget* parent)
     RegisterTreeCommands(*this);
     RegisterWebsiteCommands(*this);
     RegisterWysiwygCommands(*this);
+    RegisterDialogCommands(*this);
     onCommand("mnuExitItem", [this] { mnuExitItem_Click(); });
     onCommand("mnuDidYouKnow", [this] { mnuDidYouKnow_Click(); });
 }

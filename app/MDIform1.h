@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "editor/MarkupHost.h"
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -21,7 +23,7 @@ class DocumentWindow;
 class WebsitePanel;
 class ButtonStrip;
 
-class MDIform1 : public QMainWindow {
+class MDIform1 : public QMainWindow, public MarkupHost {
     Q_OBJECT
 public:
     // useIE and the command-line argument text are fixed before the window loads.
@@ -67,7 +69,7 @@ public:
     void setPanelText(int panel, const QString& text);
     QString panelText(int panel) const;
 
-    int OpenDocumentCount() const;
+    int OpenDocumentCount() const override;
     void setOpenDocumentCount(int count);
 
     DocumentWindow* ActiveForm() const;
@@ -76,7 +78,7 @@ public:
     // counts are the caller's business.
     DocumentWindow* NewDocumentWindow();
     // The website directory: the folder of the website file list.
-    QString WebsiteFolder() const;
+    QString WebsiteFolder() const override;
 
     // Menu items by designer name; created on first use so any area can wire them.
     QAction* menuItem(const QString& name);
@@ -87,11 +89,11 @@ public:
     QString CommandLine() const { return m_commandLine; }
 
     // ---- Shared routines ----
-    void PortableColor(const QString& text);
-    void Addstuff(const QString& openTag, const QString& closeTag);
-    void Smartcolor();
+    void PortableColor(const QString& text) override;
+    void Addstuff(const QString& openTag, const QString& closeTag) override;
+    void Smartcolor() override;
     void ChangeCase(bool upper);
-    void LoadPage(const QString& html);
+    void LoadPage(const QString& html) override;
     void AddRecentFile(const QString& path);
     void ShowRecentFiles();
     void AddTags();
@@ -101,6 +103,22 @@ public:
     void ColorBarSetup();
     void startup();
     void mnuOpenItem_Click();
+
+    // ---- What dialogs use (MarkupHost) ----
+    void WriteSelection(const QString& text) override;
+    DocumentWindow* ActiveDocument() const override { return ActiveForm(); }
+    vb::RichTextBox* ActiveEditor() const override;
+    void TakeUndoPoint() override;
+    DocumentWindow* NewUntitledDocument() override;
+    QWidget* MainWidget() override { return this; }
+    void SetMainEnabled(bool enabled) override { setEnabled(enabled); }
+    void SetHint(const QString& text) override { setPanelText(4, text); }
+    QString WebsiteSelectedFile() const override;
+    QStringList FontNames() const override;
+    QStringList ImageTypes() const override;
+    std::optional<QString> AskFile(const FileAsk& ask) override;
+    void ApplySettings() override;
+    void RunCommand(const QString& item) override { Dispatch(item); }
 
     // ---- Start-up and shut-down ----
     // Runs the load sequence: settings into members, bars, website folders, the tree, the
@@ -249,5 +267,7 @@ void RegisterTreeCommands(MDIform1& w);
 void RegisterWebsiteCommands(MDIform1& w);
 void RegisterMenuCommands(MDIform1& w);
 void RegisterWysiwygCommands(MDIform1& w);
+// The command tables of builders/, scripts/, wizards/ and tools/.
+void RegisterDialogCommands(MDIform1& w);
 // Builds the menu bar and the pop-up menus from the menu tree.
 void BuildMenus(MDIform1& w);

@@ -159,7 +159,7 @@ void MDIform1::loadFirstDocument()
 void MDIform1::startup()
 {
     if (GetSetting("Veltrane8", "Startup", "ShowStart", "yes") == "yes") {
-        Didyouknow dlg(this);
+        Didyouknow dlg(*this, this);
         ShowModal(&dlg);
     }
 }
@@ -167,7 +167,7 @@ void MDIform1::startup()
 void MDIform1::mnuDidYouKnow_Click()
 {
     const QString show = GetSetting("Veltrane8", "Startup", "ShowStart", "yes");
-    Didyouknow dlg(this);
+    Didyouknow dlg(*this, this);
     if (show == "no")
         dlg.Check1->setChecked(false);
     ShowModal(&dlg);

@@ -1,6 +1,6 @@
 #include "app/WebsiteFiles.h"
 
-#include "app/Universal.h"
+#include "platform/Universal.h"
 
 #include <QFile>
 #include <QImageReader>

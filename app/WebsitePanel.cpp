@@ -1,7 +1,7 @@
 #include "app/WebsitePanel.h"
 
 #include "app/ColorBar.h"
-#include "app/Universal.h"
+#include "platform/Universal.h"
 #include "app/WebsiteFiles.h"
 #include "app/WebsiteHandoffs.h"
 #include "app/WebsiteLists.h"

@@ -2,7 +2,7 @@
 // Save, Save As, Print, Close, Close All, the document buttons, and the Find window.
 #include "app/MDIform1.h"
 
-#include "app/Universal.h"
+#include "platform/Universal.h"
 #include "app/WebsiteLists.h"
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
@@ -14,7 +14,6 @@
 #include "editor/Untitled.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
-#include "wizards/NewWizards.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,8 +102,7 @@ bool MDIform1::CloseDocumentWindow(DocumentWindow* doc)
 
 void MDIform1::mnuNewItem_Click()
 {
-    NewWizards chooser(this);
-    vb::ShowModal(&chooser);
+    Dispatch(QStringLiteral("mnuNewItem"));
 }
 
 void MDIform1::mnuOpenItem_Click()
@@ -322,7 +320,6 @@ void MDIform1::mnuReplaceItem_Click()
 
 void RegisterFileCommands(MDIform1& w)
 {
-    w.onCommand("mnuNewItem", [&w] { w.mnuNewItem_Click(); });
     w.onCommand("mnuOpenItem", [&w] { w.mnuOpenItem_Click(); });
     w.onCommand("mnuInternetItem", [&w] { w.mnuInternetItem_Click(); });
     for (int i = 0; i < kRecentFileCount; ++i)

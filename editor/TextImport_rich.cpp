@@ -4,7 +4,7 @@
 #include "editor/TextImport.h"
 
 #include "editor/TextImport_cells.h"
-#include "app/Universal.h"
+#include "platform/Universal.h"
 #include "platform/RichTextBox.h"
 #include "platform/VbColor.h"
 

@@ -1,6 +1,6 @@
 #include "editor/VisualEdit.h"
 
-#include "app/Universal.h"
+#include "platform/Universal.h"
 #include "editor/PreviewPage.h"
 #include "editor/VisualEditCommands.h"
 #include "editor/VisualEditHost.h"

@@ -1,6 +1,6 @@
 #include "tools/Didyouknow.h"
 
-#include "app/MDIform1.h"
+#include "editor/MarkupHost.h"
 #include "platform/Settings.h"
 
 #include <QCheckBox>
@@ -35,7 +35,7 @@ const QStringList& Didyouknow::Tips()
     return tips;
 }
 
-Didyouknow::Didyouknow(QWidget* parent) : QDialog(parent)
+Didyouknow::Didyouknow(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 {
     setObjectName("Didyouknow");
     setWindowTitle("Did You Know?");
@@ -124,13 +124,11 @@ void Didyouknow::Check1_Click()
 void Didyouknow::Command3_Click()
 {
     close();
-    if (MDIform1* w = MainWindow())
-        w->Dispatch("mnuNewItem");
+    m_host.RunCommand("mnuNewItem");
 }
 
 void Didyouknow::Command5_Click()
 {
     close();
-    if (MDIform1* w = MainWindow())
-        w->mnuOpenItem_Click();
+    m_host.RunCommand("mnuOpenItem");
 }

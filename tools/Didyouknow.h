@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class MarkupHost;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -10,7 +11,7 @@ class QPushButton;
 class Didyouknow : public QDialog {
     Q_OBJECT
 public:
-    explicit Didyouknow(QWidget* parent = nullptr);
+    explicit Didyouknow(MarkupHost& host, QWidget* parent = nullptr);
 
     static const QStringList& Tips();
 
@@ -29,4 +30,6 @@ public:
 
 private:
     void showRandomTip();
+
+    MarkupHost& m_host;
 };

@@ -63,8 +63,8 @@ QPixmap pageIcon(const Choice& c)
 }
 } // namespace
 
-NewWizards::NewWizards(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+NewWizards::NewWizards(MarkupHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_host(host)
 {
     setObjectName(QStringLiteral("NewWizards"));
     setWindowTitle(QStringLiteral("New..."));

@@ -2,10 +2,12 @@
 // The New chooser: nine kinds of new document. Every choice first opens a new untitled
 // document window (NewForm), then leaves it empty, writes a skeleton into it, or opens
 // the wizard that fills it.
+#include "editor/DocumentWindow.h"
+
 #include <QDialog>
 #include <QPointer>
 
-class DocumentWindow;
+class MarkupHost;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -13,7 +15,7 @@ class QPushButton;
 class NewWizards : public QDialog {
     Q_OBJECT
 public:
-    explicit NewWizards(QWidget* parent = nullptr);
+    explicit NewWizards(MarkupHost& host, QWidget* parent = nullptr);
 
     // Closes the chooser and opens a new, empty, untitled document window: "New" and the
     // next untitled number, counted among the open documents and coloured.
@@ -64,5 +66,6 @@ private:
     void HtmlApplication();
     void ExternalStyleSheet();
 
+    MarkupHost& m_host;
     QPointer<DocumentWindow> m_document;
 };

@@ -1,27 +1,15 @@
 // What each choice of the New chooser does to the new document.
 #include "wizards/NewWizards.h"
 
-#include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
-#include "editor/Untitled.h"
+#include "editor/MarkupHost.h"
 #include "platform/RichTextBox.h"
 #include "wizards/Skeletons.h"
 
 void NewWizards::NewForm()
 {
     hide();
-    MDIform1* w = MainWindow();
-    if (!w)
-        return;
-    DocumentWindow* doc = w->NewDocumentWindow();
-    m_document = doc;
-    // At the counter's limit the window keeps the plain caption "New".
-    if (const auto number = NextUntitledNumber(w->NewNum)) {
-        w->NewNum = *number;
-        doc->setCaption(UntitledCaption(w->NewNum));
-    }
-    w->setOpenDocumentCount(w->OpenDocumentCount() + 1);
-    w->Smartcolor();
+    m_document = m_host.NewUntitledDocument();
 }
 
 void NewWizards::BlankDocument()
@@ -32,20 +20,19 @@ void NewWizards::BlankDocument()
 void NewWizards::StructuralTags()
 {
     NewForm();
-    if (MDIform1* w = MainWindow())
-        w->PortableColor(StructuralSkeleton());
+    if (m_document)
+        m_host.PortableColor(StructuralSkeleton());
 }
 
 void NewWizards::FrameBuilder()
 {
     NewForm();
-    MDIform1* w = MainWindow();
-    if (!w || !m_document)
+    if (!m_document)
         return;
     // Written straight, without an undo point, so that Undo after the frameset goes
     // back to this page rather than to an empty one.
     m_document->Text1->setText(FrameSkeleton());
-    w->Smartcolor();
+    m_host.Smartcolor();
     m_document->Text1->setSelStart(kFrameSkeletonCaret);
     // The Frame Builder (FormWizard) is shown here, modally, to insert the frameset.
 }

@@ -1,4 +1,4 @@
-#include "app/Universal.h"
+#include "platform/Universal.h"
 
 #include "platform/RichTextBox.h"
 #include "support/TestDoubles.h"

@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "support/MainWindowFixture.h"
 #include "tools/Didyouknow.h"
+#include "support/RecordingMarkupHost.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -228,7 +229,8 @@ TEST_F(MainWindowTest, TipsFollowShowStartExactly)
 TEST(Didyouknow, ShowsATipAndWritesTheStartupChoice)
 {
     vbtest::TempSettings temp;
-    Didyouknow dlg;
+    vbtest::RecordingMarkupHost host;
+    Didyouknow dlg(host);
     EXPECT_EQ(Didyouknow::Tips().size(), 12);
     EXPECT_TRUE(Didyouknow::Tips().contains(dlg.Label2->text()));
     EXPECT_EQ(Didyouknow::Tips().at(11),

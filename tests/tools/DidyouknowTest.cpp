@@ -1,5 +1,6 @@
 #include "tools/Didyouknow.h"
 
+#include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
 #include <QCheckBox>
@@ -14,7 +15,8 @@
 TEST(Didyouknow, ButtonCaptionsAreNotCutOff)
 {
     vbtest::TempSettings settings;
-    Didyouknow dlg;
+    vbtest::RecordingMarkupHost host;
+    Didyouknow dlg(host);
     dlg.show();
     for (QPushButton* b : {dlg.Command3, dlg.Command5, dlg.Command2})
         EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
@@ -27,7 +29,8 @@ TEST(Didyouknow, OpensCentredOnTheScreen)
     QWidget mainWindow;
     mainWindow.setGeometry(0, 0, 120, 90);
     mainWindow.show();
-    Didyouknow dlg(&mainWindow);
+    vbtest::RecordingMarkupHost host;
+    Didyouknow dlg(host, &mainWindow);
     dlg.show();
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     const QPoint centre = dlg.geometry().center();
@@ -39,7 +42,8 @@ TEST(Didyouknow, OpensCentredOnTheScreen)
 TEST(Didyouknow, CaptionsAndTipsReadAsWritten)
 {
     vbtest::TempSettings settings;
-    Didyouknow dlg;
+    vbtest::RecordingMarkupHost host;
+    Didyouknow dlg(host);
     const struct { QString shown; const char* caption; } captions[] = {
         {dlg.windowTitle(), "Did You Know?"},
         {dlg.Label1->text(), "Did You Know..."},

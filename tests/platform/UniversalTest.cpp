@@ -1,4 +1,4 @@
-#include "app/Universal.h"
+#include "platform/Universal.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

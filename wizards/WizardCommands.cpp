@@ -1,0 +1,14 @@
+#include "wizards/WizardCommands.h"
+
+#include "editor/DialogSupport.h"
+#include "wizards/NewWizards.h"
+
+#include <vector>
+
+DialogCommandTable WizardCommands()
+{
+    static const std::vector<DialogCommand> table = {
+        {"mnuNewItem", &ShowDialog<NewWizards>},
+    };
+    return table;
+}
