@@ -45,8 +45,9 @@ enum ShiftState { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 // Mouse buttons of MouseDown/MouseMove.
 enum MouseButtons { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 
-// Qt key code to the virtual-key code of KeyDown; 0 when it has none.
-int VirtualKeyCode(int qtKey);
+// Qt key code to the virtual-key code of KeyDown; 0 when it has none. Keys of the number
+// pad (keypad) have codes of their own.
+int VirtualKeyCode(int qtKey, bool keypad = false);
 
 class RichTextBox : public QPlainTextEdit {
     Q_OBJECT

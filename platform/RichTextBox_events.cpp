@@ -14,17 +14,35 @@ namespace vb {
 
 using namespace rtb;
 
-int VirtualKeyCode(int qtKey)
+int VirtualKeyCode(int qtKey, bool keypad)
 {
+    if (keypad) {
+        // The number pad has codes of its own (Enter excepted).
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+            return 96 + (qtKey - Qt::Key_0);
+        switch (qtKey) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period:
+        case Qt::Key_Comma: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;
+        }
+    }
     switch (qtKey) {
     case Qt::Key_Backspace: return vbKeyBack;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Clear: return 12;
     case Qt::Key_Return:
     case Qt::Key_Enter: return vbKeyReturn;
     case Qt::Key_Shift: return vbKeyShift;
     case Qt::Key_Control: return vbKeyControl;
-    case Qt::Key_Alt: return vbKeyMenu;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return vbKeyMenu;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
     case Qt::Key_Escape: return vbKeyEscape;
     case Qt::Key_Space: return vbKeySpace;
     case Qt::Key_PageUp: return vbKeyPageUp;
@@ -35,30 +53,39 @@ int VirtualKeyCode(int qtKey)
     case Qt::Key_Up: return vbKeyUp;
     case Qt::Key_Right: return vbKeyRight;
     case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Select: return 41;
+    case Qt::Key_Printer: return 42;
+    case Qt::Key_Execute: return 43;
+    case Qt::Key_Print: return 44; // Print Screen
     case Qt::Key_Insert: return vbKeyInsert;
     case Qt::Key_Delete: return vbKeyDelete;
-    case Qt::Key_Semicolon: return 186;
-    case Qt::Key_Equal: return 187;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Minus: return 189;
-    case Qt::Key_Period: return 190;
-    case Qt::Key_Slash: return 191;
-    case Qt::Key_QuoteLeft: return 192;
-    case Qt::Key_BracketLeft: return 219;
-    case Qt::Key_Backslash: return 220;
-    case Qt::Key_BracketRight: return 221;
-    case Qt::Key_Apostrophe: return 222;
+    case Qt::Key_Help: return 47;
+    case Qt::Key_Super_L:
+    case Qt::Key_Meta: return 91;
+    case Qt::Key_Super_R: return 92;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
     default: break;
     }
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return qtKey; // Qt uses the same upper-case ASCII codes
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
         return vbKeyF1 + (qtKey - Qt::Key_F1);
-    if (qtKey > 0 && qtKey < 128)
-        return qtKey;
+    // Punctuation by the key that types it on a US keyboard: a shifted character shares the
+    // code of its unshifted key ("!" is the 1 key), so it never reads as a navigation key.
+    static const struct { char ch; int code; } punctuation[] = {
+        {'!', 49}, {'@', 50}, {'#', 51}, {'$', 52}, {'%', 53}, {'^', 54}, {'&', 55}, {'*', 56},
+        {'(', 57}, {')', 48}, {';', 186}, {':', 186}, {'=', 187}, {'+', 187}, {',', 188},
+        {'<', 188}, {'-', 189}, {'_', 189}, {'.', 190}, {'>', 190}, {'/', 191}, {'?', 191},
+        {'`', 192}, {'~', 192}, {'[', 219}, {'{', 219}, {'\\', 220}, {'|', 220}, {']', 221},
+        {'}', 221}, {'\'', 222}, {'"', 222},
+    };
+    for (const auto& p : punctuation)
+        if (qtKey == p.ch)
+            return p.code;
     return 0;
 }
-
 
 // ---------------------------------------------------------------- window
 
@@ -210,7 +237,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* e)
 {
     flushColour();
     const int shift = vbShift(e->modifiers());
-    int code = VirtualKeyCode(e->key());
+    int code = VirtualKeyCode(e->key(), e->modifiers() & Qt::KeypadModifier);
     if (code) {
         emit KeyDown(code, shift);
         if (code == 0) {
@@ -282,7 +309,7 @@ void RichTextBox::mouseMoveEvent(QMouseEvent* e)
 void RichTextBox::keyReleaseEvent(QKeyEvent* e)
 {
     QPlainTextEdit::keyReleaseEvent(e);
-    if (const int code = VirtualKeyCode(e->key()); code && !e->isAutoRepeat())
+    if (const int code = VirtualKeyCode(e->key(), e->modifiers() & Qt::KeypadModifier); code && !e->isAutoRepeat())
         emit KeyUp(code, vbShift(e->modifiers()));
 }
 

@@ -148,3 +148,27 @@ TEST(UndoHistory, InsertionInTheMiddleOfATypingRunEndsIt)
     h.history.HandleUndo();
     EXPECT_EQ(h.box.Text(), "");
 }
+
+// A comment opener typed with Shift held once is one typing run: "!" is an editing key, so
+// one Undo takes all of "<!--" back. Scroll Lock is an editing key too (it empties redo).
+TEST(UndoHistory, PunctuationTypedWithShiftHeldStaysInTheRun)
+{
+    Host h;
+    h.load("Say hello now");
+    h.box.setSelStart(13);
+    edtest::pressKey(h.box, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+    edtest::pressKey(h.box, Qt::Key_Less, "<", Qt::ShiftModifier);
+    edtest::pressKey(h.box, Qt::Key_Exclam, "!", Qt::ShiftModifier);
+    edtest::pressKey(h.box, Qt::Key_Minus, "-");
+    edtest::pressKey(h.box, Qt::Key_Minus, "-");
+    EXPECT_EQ(h.box.Text(), "Say hello now<!--");
+    h.history.HandleUndo();
+    EXPECT_EQ(h.box.Text(), "Say hello now");
+    EXPECT_FALSE(h.history.canUndo());
+
+    h.history.HandleRedo();
+    h.history.HandleUndo();
+    ASSERT_TRUE(h.history.canRedo());
+    edtest::pressKey(h.box, Qt::Key_ScrollLock);
+    EXPECT_FALSE(h.history.canRedo());
+}

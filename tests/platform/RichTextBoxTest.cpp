@@ -502,8 +502,8 @@ TEST(RichTextBox, KeyEventsComeFirstAndCanSwallowOrReplaceKeys)
     const Case cases[] = {
         {Qt::Key_C, "c", Qt::NoModifier, 'C', 0, 'c', "abc"},
         {Qt::Key_C, "C", Qt::ShiftModifier, 'C', 1, 'C', "abcC"},
-        {Qt::Key_Greater, ">", Qt::ShiftModifier, '>', 1, '>', "abcC>"},
-        {Qt::Key_NumberSign, "#", Qt::ShiftModifier, '#', 1, '#', "abcC>"},       // swallowed press
+        {Qt::Key_Greater, ">", Qt::ShiftModifier, 190, 1, '>', "abcC>"},
+        {Qt::Key_NumberSign, "#", Qt::ShiftModifier, 51, 1, '#', "abcC>"},       // swallowed press
         {Qt::Key_Q, "q", Qt::NoModifier, 'Q', 0, 'q', "abcC>Q"},                  // replaced press
         {Qt::Key_Return, "\r", Qt::NoModifier, vbKeyReturn, 0, 13, "abcC>Q\r\n"},
         {Qt::Key_Backspace, "\b", Qt::NoModifier, vbKeyBack, 0, 8, "abcC>Q"},
@@ -700,4 +700,64 @@ TEST(RichTextBox, MouseEventsReportVbButtonsAndTwips)
     QApplication::sendEvent(box.viewport(), &move);
     ASSERT_EQ(moves.size(), 1);
     EXPECT_EQ(moves[0][0], 1);
+}
+
+// Every printable character typed on the keyboard reaches KeyDown with the code of the key
+// that types it (US layout): shifted punctuation shares its key's code and never reads as
+// Page Up, End, Home or an arrow.
+TEST(RichTextBox, KeyDownCodesOfEveryPrintableCharacter)
+{
+    const QString unshifted = QStringLiteral("`1234567890-=[]\\;',./");
+    const QString shifted = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?");
+    const int keyCodes[] = {192, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 189, 187,
+                            219, 221, 220, 186, 222, 188, 190, 191};
+    RichTextBox box;
+    int seen = -1;
+    QObject::connect(&box, &RichTextBox::KeyDown, [&](int& code, int) { seen = code; });
+    for (int ch = 32; ch < 127; ++ch) {
+        const QChar c(ch);
+        int expected = ch; // space, digits and upper-case letters are their own codes
+        if (c.isLower())
+            expected = c.toUpper().unicode();
+        if (const int u = unshifted.indexOf(c); u > 0)
+            expected = keyCodes[u];
+        if (const int s = shifted.indexOf(c); s >= 0)
+            expected = keyCodes[s];
+        if (c == u'`')
+            expected = 192;
+        const bool shift = c.isUpper() || shifted.contains(c);
+        // Qt names a key by its upper-case character; punctuation by the character itself.
+        const int qtKey = c.isLetter() ? c.toUpper().unicode() : ch;
+        seen = -1;
+        sendKey(box, qtKey, QString(c), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(seen, expected) << "character '" << char(ch) << "'";
+    }
+    EXPECT_EQ(box.Text().size(), 127 - 32) << "every character was typed";
+}
+
+// The named keys of the key tables, including the lock and system keys that used to raise
+// no KeyDown at all.
+TEST(RichTextBox, KeyDownCodesOfNamedKeys)
+{
+    const struct { int qtKey; int code; bool keypad; } cases[] = {
+        {Qt::Key_Backspace, 8, false}, {Qt::Key_Tab, 9, false}, {Qt::Key_Return, 13, false},
+        {Qt::Key_Enter, 13, true}, {Qt::Key_Shift, 16, false}, {Qt::Key_Control, 17, false},
+        {Qt::Key_Alt, 18, false}, {Qt::Key_Pause, 19, false}, {Qt::Key_CapsLock, 20, false},
+        {Qt::Key_Escape, 27, false}, {Qt::Key_PageUp, 33, false}, {Qt::Key_PageDown, 34, false},
+        {Qt::Key_End, 35, false}, {Qt::Key_Home, 36, false}, {Qt::Key_Left, 37, false},
+        {Qt::Key_Up, 38, false}, {Qt::Key_Right, 39, false}, {Qt::Key_Down, 40, false},
+        {Qt::Key_Select, 41, false}, {Qt::Key_Printer, 42, false}, {Qt::Key_Print, 44, false},
+        {Qt::Key_Insert, 45, false}, {Qt::Key_Delete, 46, false}, {Qt::Key_Help, 47, false},
+        {Qt::Key_Meta, 91, false}, {Qt::Key_Menu, 93, false}, {Qt::Key_F1, 112, false},
+        {Qt::Key_F12, 123, false}, {Qt::Key_NumLock, 144, false}, {Qt::Key_ScrollLock, 145, false},
+        {Qt::Key_5, 101, true}, {Qt::Key_Asterisk, 106, true}, {Qt::Key_Plus, 107, true},
+        {Qt::Key_Minus, 109, true}, {Qt::Key_Slash, 111, true},
+    };
+    for (const auto& c : cases) {
+        RichTextBox box;
+        int seen = -1;
+        QObject::connect(&box, &RichTextBox::KeyDown, [&](int& code, int) { seen = code; });
+        sendKey(box, c.qtKey, {}, c.keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(seen, c.code) << "Qt key " << std::hex << c.qtKey;
+    }
 }
