@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -688,71 +691,88 @@ void RichTextBox::EndBulkUpdate()
 
 static bool readWhole(const QString& path, QByteArray* bytes, QString* error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = RichTextBox::tr("Cannot open \"%1\": %2").arg(path, f.errorString());
-        return false;
-    }
-    *bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = RichTextBox::tr("Cannot read \"%1\": %2").arg(path, f.errorString());
-        return false;
-    }
-    return true;
+    QString why;
+    if (ReadRegularFile(path, bytes, &why))
+        return true;
+    if (error)
+        *error = RichTextBox::tr("Cannot open \"%1\": %2").arg(path, why);
+    return false;
+}
+
+// A reason the user can act on, where Qt has none of its own.
+static QString writeFailure(const QFileDevice& f, int err)
+{
+    const QString why = f.errorString();
+    if (err != 0 && (why.isEmpty() || why.contains(QLatin1String("Unknown error"))))
+        return QString::fromLocal8Bit(std::strerror(err));
+    return why;
 }
 
 static bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
 {
-    // Written beside the old file and put in its place only when complete.
+    // Written beside the old file and put in its place only when complete. In a folder that
+    // takes no new files the file itself is written, when it may be.
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    f.setDirectWriteFallback(true);
+    const auto fail = [&](int err) {
         if (error)
-            *error = RichTextBox::tr("Cannot write \"%1\": %2").arg(path, f.errorString());
+            *error = RichTextBox::tr("Cannot write \"%1\": %2").arg(path, writeFailure(f, err));
         return false;
-    }
+    };
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly))
+        return fail(errno);
+    errno = 0;
     if (f.write(bytes) != bytes.size()) {
-        const QString why = f.errorString();
+        const int err = errno;
+        const bool ok = fail(err);
         f.cancelWriting();
-        if (error)
-            *error = RichTextBox::tr("Cannot write \"%1\": %2").arg(path, why);
-        return false;
+        return ok;
     }
-    if (!f.commit()) {
-        if (error)
-            *error = RichTextBox::tr("Cannot write \"%1\": %2").arg(path, f.errorString());
-        return false;
-    }
+    errno = 0;
+    if (!f.commit())
+        return fail(errno);
     return true;
+}
+
+bool RichTextBox::ReadDocumentFile(const QString& path, DocumentFile* out, QString* error)
+{
+    if (!readWhole(path, &out->bytes, error))
+        return false;
+    out->stamp = StampOf(path, out->bytes);
+    out->rich = out->bytes.startsWith("{\\rtf");
+    out->decoded = out->rich ? DecodedText{} : DecodeText(out->bytes);
+    return true;
+}
+
+void RichTextBox::ShowDocumentFile(const DocumentFile& file, bool asText)
+{
+    if (file.rich && !asText) {
+        setContent(ReadRtf(file.bytes));
+        m_encoding = TextEncoding{};
+    } else {
+        const DecodedText d = file.rich ? DecodeText(file.bytes) : file.decoded;
+        setText(d.text);
+        m_encoding = d.encoding;
+    }
+    m_diskStamp = file.stamp;
 }
 
 bool RichTextBox::LoadFile(const QString& path, QString* error)
 {
-    QByteArray bytes;
-    if (!readWhole(path, &bytes, error))
+    DocumentFile file;
+    if (!ReadDocumentFile(path, &file, error))
         return false;
-    if (bytes.startsWith("{\\rtf")) {
-        setContent(ReadRtf(bytes));
-        m_encoding = TextEncoding{};
-    } else {
-        const DecodedText d = DecodeText(bytes);
-        setText(d.text);
-        m_encoding = d.encoding;
-    }
+    ShowDocumentFile(file);
     return true;
 }
 
 bool RichTextBox::LoadFileAs(const QString& path, bool rich, QString* error)
 {
-    if (rich)
-        return LoadFile(path, error);
-    QByteArray bytes;
-    if (!readWhole(path, &bytes, error))
+    DocumentFile file;
+    if (!ReadDocumentFile(path, &file, error))
         return false;
-    const DecodedText d = DecodeText(bytes);
-    setText(d.text);
-    m_encoding = d.encoding;
+    ShowDocumentFile(file, !rich);
     return true;
 }
 
@@ -763,6 +783,7 @@ bool RichTextBox::SaveFile(const QString& path, QString* error)
     if (!writeWhole(path, bytes, error))
         return false;
     m_encoding = used;
+    m_diskStamp = StampOf(path, bytes);
     return true;
 }
 
@@ -770,7 +791,11 @@ bool RichTextBox::SaveFileAs(const QString& path, bool rich, QString* error)
 {
     if (!rich)
         return SaveFile(path, error);
-    return writeWhole(path, WriteRtf(Content()), error);
+    const QByteArray bytes = WriteRtf(Content());
+    if (!writeWhole(path, bytes, error))
+        return false;
+    m_diskStamp = StampOf(path, bytes);
+    return true;
 }
 
 } // namespace vb

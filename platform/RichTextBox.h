@@ -150,6 +150,19 @@ public:
     // writes plain text, RTF code included.
     bool LoadFileAs(const QString& path, bool rich, QString* error = nullptr);
     bool SaveFileAs(const QString& path, bool rich, QString* error = nullptr);
+    // Loading in two steps, so the caller can look at a file (binary? mixed line ends?)
+    // before it is shown: read it, then show it (a rich-text file as text when asText).
+    struct DocumentFile {
+        QByteArray bytes;
+        bool rich = false;    // starts with "{\rtf"
+        DecodedText decoded;  // the plain-text reading (not for rich files)
+        DiskStamp stamp;
+    };
+    static bool ReadDocumentFile(const QString& path, DocumentFile* out, QString* error = nullptr);
+    void ShowDocumentFile(const DocumentFile& file, bool asText = false);
+    // The file as this box last read or wrote it; ChangedOnDisk(path, FileStamp()) tells
+    // whether something else has changed it since.
+    const DiskStamp& FileStamp() const { return m_diskStamp; }
     TextEncoding Encoding() const { return m_encoding; }
     void setEncoding(const TextEncoding& e) { m_encoding = e; }
 
@@ -235,6 +248,7 @@ private:
     std::optional<QTextCharFormat> uniformFormat() const;
 
     TextEncoding m_encoding;
+    DiskStamp m_diskStamp;
     int m_rightMargin = 0;
     int m_bulk = 0;
     int m_apiDepth = 0;

@@ -4,20 +4,28 @@
 // In memory a document's text always has CR LF line ends. On disk it keeps whatever it was
 // read with, so saving an unchanged document writes back the same bytes.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace vb {
 
 // How a file was read, so it can be written back the same way.
 struct TextEncoding {
-    enum Kind { Utf8, Utf8Bom, Windows1252, Utf16LE, Utf16BE } kind = Utf8; // UTF-16 always with its BOM
+    enum Kind { Utf8, Utf8Bom, Windows1252, Utf16LE, Utf16BE } kind = Utf8;
     enum LineEnds { LF, CRLF, CR } lineEnds = LF;
+    bool utf16Bom = true; // UTF-16 read without its byte-order mark is written back without it
     bool operator==(const TextEncoding&) const = default;
 };
 
 struct DecodedText {
     QString text;          // CR LF line ends
     TextEncoding encoding; // what the bytes were
+    // More than one line-end style was found; saving writes them all in the style of the
+    // majority (encoding.lineEnds).
+    bool mixedLineEnds = false;
+    // The bytes do not look like text (NUL bytes outside UTF-16, or mostly control
+    // characters): reading them as text and saving changes the file.
+    bool binary = false;
 };
 
 // Any mix of CR LF, lone LF, lone CR (and the Unicode line/paragraph separators) becomes CR LF.
@@ -26,10 +34,29 @@ QString ToCrLf(const QString& text);
 QString ToLf(const QString& text);
 
 // Valid UTF-8 (a leading BOM is noted and removed) is read as UTF-8; text that starts with a
-// UTF-16 BOM as UTF-16; anything else as Windows-1252, which maps every byte to a character,
-// so nothing is dropped. The line-end
-// style is the first one found; text without line ends counts as LF.
+// UTF-16 BOM, or whose zero bytes stand where UTF-16 text of a Latin script has them, as
+// UTF-16; anything else as Windows-1252, which maps every byte to a character, so nothing
+// is dropped. The line-end style is the one most lines end with (the first one found on a
+// tie); text without line ends counts as LF.
 DecodedText DecodeText(const QByteArray& bytes);
+
+// What is known of a file on disk, to notice that something else changed it.
+struct DiskStamp {
+    bool exists = false;
+    qint64 size = -1;
+    QDateTime modified;
+    QByteArray hash; // of the content, when known
+    bool operator==(const DiskStamp&) const = default;
+};
+DiskStamp StampOf(const QString& path);
+DiskStamp StampOf(const QString& path, const QByteArray& content);
+// True when the file now differs from what the stamp recorded (a file that merely had its
+// time touched, with the same content, has not changed).
+bool ChangedOnDisk(const QString& path, const DiskStamp& stamp);
+
+// Reads a whole regular file. A folder, a FIFO or a device is refused at once (never
+// blocking), as is a file that cannot be read; *error then says why.
+bool ReadRegularFile(const QString& path, QByteArray* bytes, QString* error);
 
 // Writes CR LF text back in the given encoding and line-end style. When the text holds a
 // character that Windows-1252 cannot carry, UTF-8 is written instead (never a '?'), and

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace vb;
 
@@ -43,6 +44,12 @@ TEST(TextFile, FilesRoundTripByteForByteThroughTheEditor)
         {"utf16 be", QByteArray("\xFE\xFF\0a\0\n", 6), TextEncoding::Utf16BE, TextEncoding::LF, "a\r\n"},
         {"invalid utf8 bom", "\xEF\xBB\xBF\xC3(", TextEncoding::Windows1252, TextEncoding::LF,
          QString::fromUtf16(u"\u00EF\u00BB\u00BF\u00C3(")},
+        {"utf16 le without bom", QByteArray("<\0b\0>\0\r\0\n\0\xE9\0!\0", 14), TextEncoding::Utf16LE,
+         TextEncoding::CRLF, QString::fromUtf16(u"<b>\r\n\u00E9!")},
+        {"utf16 be without bom", QByteArray("\0<\0p\0>\0\n\0x", 10), TextEncoding::Utf16BE,
+         TextEncoding::LF, "<p>\r\nx"},
+        // Mixed line ends come back in the style of most lines.
+        {"mixed, mostly lf", "a\r\nb\nc\nd\r", TextEncoding::Utf8, TextEncoding::LF, "a\r\nb\r\nc\r\nd\r\n"},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
@@ -55,8 +62,95 @@ TEST(TextFile, FilesRoundTripByteForByteThroughTheEditor)
         EXPECT_EQ(box.Encoding().kind, c.kind) << c.name;
         EXPECT_EQ(box.Encoding().lineEnds, c.ends) << c.name;
         ASSERT_TRUE(box.SaveFile(out, &error)) << error.toStdString();
-        EXPECT_EQ(vbtest::ReadBytes(out), c.bytes) << c.name;
+        if (QByteArray(c.name).startsWith("mixed"))
+            EXPECT_EQ(vbtest::ReadBytes(out), "a\nb\nc\nd\n") << c.name;
+        else
+            EXPECT_EQ(vbtest::ReadBytes(out), c.bytes) << c.name;
     }
+}
+
+TEST(TextFile, MixedLineEndsAndBinaryContentAreReported)
+{
+    const struct { const char* name; QByteArray bytes; bool mixed; bool binary; } cases[] = {
+        {"uniform", "a\r\nb\r\n", false, false},
+        {"mixed", "a\r\nb\nc\r\n", true, false},
+        {"tie keeps the first", "a\rb\n", true, false},
+        {"nul bytes", QByteArray("GIF89a\0\0\x01\0", 10), false, true},
+        {"control characters", "\x01\x02\x03\x04abc\x05\x06", false, true},
+        {"utf16 text is not binary", QByteArray("a\0b\0c\0d\0", 8), false, false},
+        {"tabs, form feeds and escapes are text", "a\tb\x0C\x1B[0m", false, false},
+    };
+    for (const auto& c : cases) {
+        const DecodedText d = DecodeText(c.bytes);
+        EXPECT_EQ(d.mixedLineEnds, c.mixed) << c.name;
+        EXPECT_EQ(d.binary, c.binary) << c.name;
+    }
+    EXPECT_EQ(DecodeText("a\rb\n").encoding.lineEnds, TextEncoding::CR);
+}
+
+// Only regular files are read; a FIFO with no writer is refused at once instead of hanging.
+TEST(TextFile, OnlyRegularFilesAreRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct { QString path; const char* why; } cases[] = {
+        {fifo, "not a regular file"},
+        {dir.path(), "folder"},
+        {"/dev/null", "not a regular file"},
+        {dir.filePath("missing.htm"), "No such file"},
+    };
+    for (const auto& c : cases) {
+        RichTextBox box;
+        QString error;
+        EXPECT_FALSE(box.LoadFile(c.path, &error)) << c.path.toStdString();
+        EXPECT_TRUE(error.contains(c.why)) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.path)) << error.toStdString();
+    }
+}
+
+// A save can tell whether something else wrote the file since this box read or wrote it;
+// a file only touched, with the same bytes, has not changed.
+TEST(TextFile, ChangesOnDiskAreNoticed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.htm");
+    writeAll(path, "<p>one</p>");
+    RichTextBox box;
+    ASSERT_TRUE(box.LoadFile(path));
+    EXPECT_FALSE(ChangedOnDisk(path, box.FileStamp()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    f.close();
+    EXPECT_FALSE(ChangedOnDisk(path, box.FileStamp())) << "touched only";
+    writeAll(path, "<p>two</p>");
+    QFile g(path);
+    ASSERT_TRUE(g.open(QIODevice::ReadWrite));
+    g.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
+    g.close();
+    EXPECT_TRUE(ChangedOnDisk(path, box.FileStamp())) << "same size, new bytes";
+    ASSERT_TRUE(box.SaveFile(path));
+    EXPECT_FALSE(ChangedOnDisk(path, box.FileStamp())) << "our own write is known";
+    QFile::remove(path);
+    EXPECT_TRUE(ChangedOnDisk(path, box.FileStamp())) << "deleted";
+}
+
+// A writable file in a folder that takes no new files is saved in place.
+TEST(TextFile, AWritableFileInALockedFolderIsSavedInPlace)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("locked");
+    QDir().mkpath(folder);
+    const QString path = folder + "/page.htm";
+    writeAll(path, "old");
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    RichTextBox box;
+    box.setText("new");
+    QString error;
+    EXPECT_TRUE(box.SaveFile(path, &error)) << error.toStdString();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(vbtest::ReadBytes(path), "new");
 }
 
 TEST(TextFile, NewTextIsUtf8WithLfAndUnencodableTextIsNotLost)
