@@ -1,7 +1,9 @@
 #include "platform/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QStandardPaths>
 
 namespace vb {
@@ -17,6 +19,30 @@ QString SettingsFolder()
 QString SettingsFile(const QString& app)
 {
     return SettingsFolder() + "/" + app + ".conf";
+}
+
+bool SettingsWritable(QString* why)
+{
+    const auto fail = [&](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const QString folder = SettingsFolder();
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return fail(QStringLiteral("\"%1\" is a file, not a folder.").arg(folder));
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("The folder \"%1\" cannot be made.").arg(folder));
+    QTemporaryFile probe(folder + QStringLiteral("/.write-test-XXXXXX"));
+    if (!probe.open())
+        return fail(QStringLiteral("The folder \"%1\" cannot be written: %2").arg(folder, probe.errorString()));
+    for (const char* app : {"Veltrane8", "Vx8", "Corva Organizer"}) {
+        const QFileInfo file(SettingsFile(QString::fromLatin1(app)));
+        if (file.exists() && (!file.isFile() || !file.isWritable()))
+            return fail(QStringLiteral("The file \"%1\" cannot be written.").arg(file.filePath()));
+    }
+    return true;
 }
 
 namespace {

@@ -19,6 +19,9 @@ QStringList GetSettingKeys(const QString& app, const QString& section);
 
 // Folder holding the settings files (created on first write).
 QString SettingsFolder();
+// True when settings can be stored; otherwise *why says what stands in the way (the folder
+// is a file, or it or a settings file cannot be written).
+bool SettingsWritable(QString* why = nullptr);
 QString SettingsFile(const QString& app);
 
 // The numeric value of a stored text, 0 when it holds no number (leading number only).

@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 #include "support/TestDoubles.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -57,4 +58,19 @@ TEST(Settings, ValTakesTheLeadingNumber)
                           {"", 0}, {"1e3", 1000}, {"1e", 1}, {".5", 0.5}, {"+3", 3}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+// A settings folder that is a file (or cannot be written) is reported with its path.
+TEST(Settings, AStoreThatCannotBeWrittenIsReported)
+{
+    vbtest::TempSettings temp;
+    QString why;
+    EXPECT_TRUE(vb::SettingsWritable(&why)) << why.toStdString();
+    QDir(vb::SettingsFolder()).removeRecursively();
+    QFile file(vb::SettingsFolder());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(vb::SettingsWritable(&why));
+    EXPECT_EQ(why, "\"" + vb::SettingsFolder() + "\" is a file, not a folder.");
+    QFile::remove(vb::SettingsFolder());
 }
