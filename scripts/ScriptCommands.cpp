@@ -1,12 +1,16 @@
 #include "scripts/ScriptCommands.h"
 
 #include "editor/DialogSupport.h"
+#include "scripts/StyleSheetEditor.h"
 
 #include <vector>
 
 DialogCommandTable ScriptCommands()
 {
     static const std::vector<DialogCommand> table = {
+        {"mnuStyleItem", [](MarkupHost& h) { ShowStyleSheetEditor(h, StyleSheetMode::Full); }},
+        {"mnuInlineItem", [](MarkupHost& h) { ShowStyleSheetEditor(h, StyleSheetMode::Inline); }},
+        {"inStyleItem", [](MarkupHost& h) { ShowStyleSheetEditor(h, StyleSheetMode::InTag); }},
     };
     return table;
 }

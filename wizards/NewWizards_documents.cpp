@@ -4,6 +4,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/MarkupHost.h"
 #include "platform/RichTextBox.h"
+#include "scripts/StyleSheetEditor.h"
 #include "wizards/Skeletons.h"
 
 void NewWizards::NewForm()
@@ -70,6 +71,8 @@ void NewWizards::HtmlApplication()
 void NewWizards::ExternalStyleSheet()
 {
     NewForm();
-    // The style sheet editor (CSS) is shown here, modally, in style sheet mode without
-    // the STYLE frame.
+    if (!m_document)
+        return;
+    // A file of its own holds the rules alone, without the STYLE frame of a page's head.
+    ShowStyleSheetEditor(m_host, StyleSheetMode::Full, /*withoutStyleTags=*/true);
 }

@@ -28,9 +28,9 @@ protected:
     void chooseNew(const std::function<void(NewWizards&)>& act)
     {
         dialogs.onModal = [&](QWidget* w) {
-            auto* chooser = qobject_cast<NewWizards*>(w);
-            ASSERT_TRUE(chooser);
-            act(*chooser);
+            // A window that a choice opens in turn is closed untouched.
+            if (auto* chooser = qobject_cast<NewWizards*>(w))
+                act(*chooser);
         };
         main->Dispatch("mnuNewItem");
         dialogs.onModal = nullptr;
