@@ -1,5 +1,8 @@
 #include "app/WebsiteHandoffs.h"
 
+#include "app/MDIform1.h"
+#include "tools/FilePropertiesDialog.h"
+
 // Until the windows below exist, each entry does nothing.
 WebsiteHandoffs DefaultWebsiteHandoffs()
 {
@@ -7,7 +10,10 @@ WebsiteHandoffs DefaultWebsiteHandoffs()
     h.graphicsDialog = [](const QString&, std::optional<QSize>) {};
     h.soundDialog = [](const QString&) {};
     h.linkDialog = [](const QString&) {};
-    h.propertiesDialog = [](const QString&) {};
+    h.propertiesDialog = [](const QString& path) {
+        if (MDIform1* main = MainWindow())
+            ShowFileProperties(*main, path);
+    };
     h.fileRetriever = [] {};
     h.thumbnailBrowser = [] {};
     h.ftpUpload = [](const QString&, const QString&) {};

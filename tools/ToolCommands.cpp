@@ -1,12 +1,14 @@
 #include "tools/ToolCommands.h"
 
 #include "editor/DialogSupport.h"
+#include "tools/AboutBox.h"
 
 #include <vector>
 
 DialogCommandTable ToolCommands()
 {
     static const std::vector<DialogCommand> table = {
+        {"mnuAboutItem", &ShowDialog<Form31>},
     };
     return table;
 }

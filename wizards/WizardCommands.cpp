@@ -2,6 +2,7 @@
 
 #include "editor/DialogSupport.h"
 #include "wizards/NewWizards.h"
+#include "wizards/VrmlOrbiter.h"
 
 #include <vector>
 
@@ -9,6 +10,7 @@ DialogCommandTable WizardCommands()
 {
     static const std::vector<DialogCommand> table = {
         {"mnuNewItem", &ShowDialog<NewWizards>},
+        {"mnuVRMLItem", &ShowDialog<Orbiter>},
     };
     return table;
 }
