@@ -2,6 +2,7 @@
 
 #include "editor/DialogSupport.h"
 #include "wizards/NewWizards.h"
+#include "wizards/QuickStartDialog.h"
 
 #include <vector>
 
@@ -9,6 +10,7 @@ DialogCommandTable WizardCommands()
 {
     static const std::vector<DialogCommand> table = {
         {"mnuNewItem", &ShowDialog<NewWizards>},
+        {"mnuQuickstartItem", &ShowDialog<Form7>},
     };
     return table;
 }
