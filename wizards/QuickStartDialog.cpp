@@ -98,8 +98,10 @@ Form7::Form7(MarkupHost& host, QWidget* parent)
         grid->addWidget(cmdStyleSheet, 4, 2);
         grid->setRowStretch(5, 1);
         grid->setColumnStretch(1, 1);
-        Combo7->setMinimumContentsLength(30);
+        // Wide enough for the default line; longer ones show from their start.
+        Combo7->setMinimumContentsLength(46);
         Combo7->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        Combo7->lineEdit()->setCursorPosition(0);
     }
 
     // Colors and Graphics

@@ -23,6 +23,9 @@ Slideshow::Slideshow(MarkupHost& host, QWidget* parent)
 
     List1 = Named(new QListWidget(this), "List1");
     List2 = Named(new QListWidget(this), "List2");
+    // The lists share the designed width rather than asking for a default one.
+    for (QListWidget* list : {List1, List2})
+        list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     Command5 = Named(new QPushButton(QStringLiteral("Remove Item"), this), "Command5");
     Frame1 = Named(new QGroupBox(QStringLiteral("Add Image"), this), "Frame1");
     txtSRC = Named(new QLineEdit(Frame1), "txtSRC");

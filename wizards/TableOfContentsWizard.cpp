@@ -21,6 +21,9 @@ TOC::TOC(MarkupHost& host, QWidget* parent) : QDialog(parent, kWizardWindowFlags
     txtHeader = Named(new QLineEdit(this), "txtHeader");
     List1 = Named(new QListWidget(this), "List1");
     List2 = Named(new QListWidget(this), "List2");
+    // The lists share the designed width rather than asking for a default one.
+    for (QListWidget* list : {List1, List2})
+        list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     cmdRemove = Named(new QPushButton(QStringLiteral("&Remove Page"), this), "cmdRemove");
     Frame1 = Named(new QGroupBox(QStringLiteral("Add Page"), this), "Frame1");
     txtTitle = Named(new QLineEdit(Frame1), "txtTitle");
