@@ -2,6 +2,7 @@
 
 #include "editor/DialogSupport.h"
 #include "scripts/StyleSheetEditor.h"
+#include "scripts/SpecialEffectsDialog.h"
 
 #include <vector>
 
@@ -11,6 +12,7 @@ DialogCommandTable ScriptCommands()
         {"mnuStyleItem", [](MarkupHost& h) { ShowStyleSheetEditor(h, StyleSheetMode::Full); }},
         {"mnuInlineItem", [](MarkupHost& h) { ShowStyleSheetEditor(h, StyleSheetMode::Inline); }},
         {"inStyleItem", [](MarkupHost& h) { ShowStyleSheetEditor(h, StyleSheetMode::InTag); }},
+        {"mnuSpecialEffectsItem", &ShowDialog<CStuff>},
     };
     return table;
 }

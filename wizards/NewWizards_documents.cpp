@@ -1,11 +1,17 @@
 // What each choice of the New chooser does to the new document.
 #include "wizards/NewWizards.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/DocumentWindow.h"
 #include "editor/MarkupHost.h"
 #include "platform/RichTextBox.h"
 #include "scripts/StyleSheetEditor.h"
+#include "wizards/HtmlApplicationWizard.h"
+#include "wizards/QuickStartDialog.h"
+#include "wizards/ResumeWizard.h"
 #include "wizards/Skeletons.h"
+#include "wizards/SlideShowWizard.h"
+#include "wizards/TableOfContentsWizard.h"
 
 void NewWizards::NewForm()
 {
@@ -41,31 +47,36 @@ void NewWizards::FrameBuilder()
 void NewWizards::QuickstartWizard()
 {
     NewForm();
-    // QuickStart (Form7) is shown here, modally, on the new document.
+    if (m_document)
+        ShowDialog<Form7>(m_host);
 }
 
 void NewWizards::TableOfContents()
 {
     NewForm();
-    // The table of contents wizard (TOC) is shown here, modally, on the new document.
+    if (m_document)
+        ShowDialog<TOC>(m_host);
 }
 
 void NewWizards::ResumeWizard()
 {
     NewForm();
-    // The resume wizard (Resumer) is shown here, modally, on the new document.
+    if (m_document)
+        ShowDialog<Resumer>(m_host);
 }
 
 void NewWizards::SlideShowWizard()
 {
     NewForm();
-    // The slide show wizard (Slideshow) is shown here, modally, on the new document.
+    if (m_document)
+        ShowDialog<Slideshow>(m_host);
 }
 
 void NewWizards::HtmlApplication()
 {
     NewForm();
-    // The HTML application wizard (HTA) is shown here, modally, on the new document.
+    if (m_document)
+        ShowDialog<HTA>(m_host);
 }
 
 void NewWizards::ExternalStyleSheet()

@@ -3,6 +3,7 @@
 #include "editor/DialogSupport.h"
 #include "wizards/NewWizards.h"
 #include "wizards/VrmlOrbiter.h"
+#include "wizards/QuickStartDialog.h"
 
 #include <vector>
 
@@ -11,6 +12,7 @@ DialogCommandTable WizardCommands()
     static const std::vector<DialogCommand> table = {
         {"mnuNewItem", &ShowDialog<NewWizards>},
         {"mnuVRMLItem", &ShowDialog<Orbiter>},
+        {"mnuQuickstartItem", &ShowDialog<Form7>},
     };
     return table;
 }

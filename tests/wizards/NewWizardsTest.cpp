@@ -24,7 +24,8 @@ class NewChooserTest : public MainWindowTest {
 protected:
     void SetUp() override { vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no"); }
 
-    // Runs File > New with the user acting on the chooser as given.
+    // Runs File > New with the user acting on the chooser as given; a wizard that the
+    // choice opens is left as if cancelled.
     void chooseNew(const std::function<void(NewWizards&)>& act)
     {
         dialogs.onModal = [&](QWidget* w) {
