@@ -53,12 +53,12 @@ Form20::Form20(MarkupHost& host, QWidget* parent)
         {"Margin Width (In Pixels)", new QWidgetItem(Text6)},
     };
     int r = 0;
-    for (const auto& [label, item] : rows) {
-        // The three groups of boxes stand apart, as on the designed form.
-        if (r == 4 || r == 6)
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        // The three groups of boxes (names, size, margins) stand apart, as designed.
+        if (i == 4 || i == 6)
             grid->setRowMinimumHeight(r++, 8);
-        grid->addWidget(new QLabel(label, this), r, 0);
-        grid->addItem(item, r++, 1);
+        grid->addWidget(new QLabel(rows[i].first, this), r, 0);
+        grid->addItem(rows[i].second, r++, 1);
     }
     auto* checks = new QHBoxLayout;
     checks->addStretch(1);

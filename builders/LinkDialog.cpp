@@ -53,6 +53,8 @@ Form3::Form3(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form3", "
 {
     TabStrip1 = new QTabWidget(this);
     TabStrip1->setObjectName("TabStrip1");
+    // Every tab stays in sight: the window grows to the tabs instead of scrolling them.
+    TabStrip1->setUsesScrollButtons(false);
 
     auto* link = new QWidget;
     Text1 = Box(link, "Text1");

@@ -53,6 +53,8 @@ Form5::Form5(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form5", "
 {
     TabStrip1 = new QTabWidget(this);
     TabStrip1->setObjectName("TabStrip1");
+    // Every tab stays in sight: the window grows to the tabs instead of scrolling them.
+    TabStrip1->setUsesScrollButtons(false);
 
     Picture1 = new QWidget;
     Picture1->setObjectName("Picture1");

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 Form33::Form33(MarkupHost& host, QWidget* parent)
@@ -71,8 +72,11 @@ void Form33::Form_Load()
 {
     Grid1->setColWidth(0, 3000);
     Grid1->setColWidth(1, 1750);
-    // Room for the two columns and a few rows; the labels stand over their columns.
-    Grid1->setFixedSize((3000 + 1750) / 15 + 2 * Grid1->frameWidth(), 1800 / 15);
+    // Room for the two columns, a few rows and the scroll bar that more rows bring; the
+    // labels stand over their columns.
+    Grid1->setFixedSize((3000 + 1750) / 15 + 2 * Grid1->frameWidth() + 2
+                            + Grid1->verticalScrollBar()->sizeHint().width(),
+                        1800 / 15);
     Label1->setFixedWidth(3000 / 15);
 }
 

@@ -52,6 +52,8 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
 {
     TabStrip1 = new QTabWidget(this);
     TabStrip1->setObjectName("TabStrip1");
+    // Every tab stays in sight: the window grows to the tabs instead of scrolling them.
+    TabStrip1->setUsesScrollButtons(false);
     for (int i = 0; i < 3; ++i) {
         picOption[i] = new QWidget;
         picOption[i]->setObjectName(QStringLiteral("picOption(%1)").arg(i));

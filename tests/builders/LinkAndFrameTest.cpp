@@ -1,5 +1,6 @@
 #include "builders/FloatingFrameDialog.h"
 #include "builders/LinkDialog.h"
+#include "builders/ParameterDialog.h"
 
 #include "Printers.h"
 #include "support/RecordingMarkupHost.h"
@@ -248,4 +249,22 @@ TEST_F(FloatingFrameDialogTest, CancelInsertsNothingAndEnablesTheMainWindow)
     dlg.Command1_Click();
     EXPECT_TRUE(host.inserted.isEmpty());
     EXPECT_TRUE(host.enabledCalls.contains(true));
+}
+
+// Escape or the close box unloads these dialogs too, and their unload enables the main
+// window; nothing is inserted.
+TEST(BuilderUnload, ClosingAnyOtherWayEnablesTheMainWindow)
+{
+    vbtest::ScriptedDialogs dialogs;
+    vbtest::RecordingMarkupHost host;
+    Form3 links(host);
+    Form20 frame(host);
+    Form33 parameters(host);
+    for (QDialog* dlg : std::initializer_list<QDialog*>{&links, &frame, &parameters}) {
+        host.enabledCalls.clear();
+        dlg->show();
+        dlg->close();
+        EXPECT_EQ(host.enabledCalls, QList<bool>{true}) << dlg->objectName().toStdString();
+    }
+    EXPECT_TRUE(host.inserted.isEmpty());
 }

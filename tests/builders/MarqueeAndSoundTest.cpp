@@ -1,3 +1,4 @@
+#include "builders/LinkDialog.h"
 #include "builders/MarqueeDialog.h"
 #include "builders/SoundDialog.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -253,4 +255,19 @@ TEST_F(SoundDialogTest, CancelInsertsNothing)
     dlg.Text1->setText("a.wav");
     dlg.Command2_Click();
     EXPECT_TRUE(host.inserted.isEmpty());
+}
+
+// The tabbed dialogs are wide enough for all their tabs: none hides behind scroll arrows.
+TEST(TabbedBuilders, EveryTabIsInSight)
+{
+    vbtest::ScriptedDialogs dialogs;
+    vbtest::RecordingMarkupHost host;
+    Form3 links(host);
+    Form5 marquees(host);
+    Form6 sounds(host);
+    for (QTabWidget* tabs : {links.TabStrip1, marquees.TabStrip1, sounds.TabStrip1}) {
+        tabs->window()->show();
+        QTabBar* bar = tabs->tabBar();
+        EXPECT_GE(bar->width(), bar->sizeHint().width()) << tabs->window()->windowTitle().toStdString();
+    }
 }
