@@ -1,6 +1,8 @@
 #include "app/WebsiteHandoffs.h"
 
 #include "app/MDIform1.h"
+#include "builders/LinkDialog.h"
+#include "builders/SoundDialog.h"
 #include "tools/FilePropertiesDialog.h"
 
 // Until the windows below exist, each entry does nothing.
@@ -8,8 +10,14 @@ WebsiteHandoffs DefaultWebsiteHandoffs()
 {
     WebsiteHandoffs h;
     h.graphicsDialog = [](const QString&, std::optional<QSize>) {};
-    h.soundDialog = [](const QString&) {};
-    h.linkDialog = [](const QString&) {};
+    h.soundDialog = [](const QString& name) {
+        if (MDIform1* w = MainWindow())
+            ShowSoundDialog(*w, name);
+    };
+    h.linkDialog = [](const QString& name) {
+        if (MDIform1* w = MainWindow())
+            ShowLinkDialog(*w, name);
+    };
     h.propertiesDialog = [](const QString& path) {
         if (MDIform1* main = MainWindow())
             ShowFileProperties(*main, path);

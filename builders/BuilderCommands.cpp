@@ -1,5 +1,13 @@
 #include "builders/BuilderCommands.h"
 
+#include "builders/AppletDialog.h"
+#include "builders/FloatingFrameDialog.h"
+#include "builders/FontDialog.h"
+#include "builders/HorizontalRuleDialog.h"
+#include "builders/LinkDialog.h"
+#include "builders/MarqueeDialog.h"
+#include "builders/ParameterDialog.h"
+#include "builders/SoundDialog.h"
 #include "editor/DialogSupport.h"
 
 #include <vector>
@@ -7,6 +15,14 @@
 DialogCommandTable BuilderCommands()
 {
     static const std::vector<DialogCommand> table = {
+        {"mnuAnchorItem", &ShowDialog<Form3>},
+        {"mnuFloatingFrameItem", &ShowDialog<Form20>},
+        {"mnuFontItem", &ShowDialog<Form8>},
+        {"mnuHRule", &ShowDialog<HRule>},
+        {"mnuMarqueeItem", &ShowDialog<Form5>},
+        {"mnuBGSItem", &ShowDialog<Form6>},
+        {"mnuJavaItem", &ShowDialog<Form41>},
+        {"mnuParametersItem", &ShowDialog<Form33>},
     };
     return table;
 }

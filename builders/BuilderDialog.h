@@ -1,0 +1,48 @@
+#pragma once
+// What the small builder dialogs share: the host they insert through, a fixed size centred
+// on the screen, no default button (Enter in a box does not close the dialog), and one
+// unload step that runs however the dialog closes (OK, Cancel, Escape or the close box).
+#include <QColor>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class MarkupHost;
+class QComboBox;
+
+class BuilderDialog : public QDialog {
+    Q_OBJECT
+public:
+    BuilderDialog(MarkupHost& host, const QString& designName, const QString& caption,
+                  QWidget* parent = nullptr);
+
+protected:
+    // Runs Form_Unload once and closes the dialog; OK calls it before inserting.
+    void Unload();
+    virtual void Form_Unload() {}
+    // Fixes the window to what its layout needs, centred on the screen; no button is the
+    // default one.
+    void FixLayout();
+    void done(int result) override;
+
+    MarkupHost& m_host;
+
+private:
+    bool m_unloaded = false;
+};
+
+// A combo box of a builder: its list, its starting text (empty: nothing chosen) and whether
+// the user may type into it. Typed texts are never added to the list.
+QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStringList& items,
+                        const QString& text = QString(), bool editable = true);
+
+// The colour dialog of a builder that opens on the colour last chosen in it, black at first,
+// for as long as the dialog is loaded. The chosen colour as "#RRGGBB", nullopt on Cancel.
+class RememberedColor {
+public:
+    std::optional<QString> Pick();
+
+private:
+    QColor m_current = Qt::black;
+};

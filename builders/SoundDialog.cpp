@@ -1,0 +1,194 @@
+#include "builders/SoundDialog.h"
+
+#include "editor/DialogSupport.h"
+#include "platform/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLineEdit* Box(QWidget* parent, const char* name)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(name);
+    b->setMinimumWidth(2400 / 15);
+    return b;
+}
+
+QGridLayout* Grid(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+void AddRow(QGridLayout* grid, int row, const QString& label, QWidget* box, QWidget* button = nullptr)
+{
+    grid->addWidget(new QLabel(label, box->parentWidget()), row, 0);
+    grid->addWidget(box, row, 1);
+    if (button)
+        grid->addWidget(button, row, 2);
+}
+
+} // namespace
+
+Form6::Form6(MarkupHost& host, QWidget* parent)
+    : BuilderDialog(host, "Form6", "Background Sounds", parent)
+{
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName("TabStrip1");
+    // Every tab stays in sight: the window grows to the tabs instead of scrolling them.
+    TabStrip1->setUsesScrollButtons(false);
+    for (int i = 0; i < 3; ++i) {
+        picOption[i] = new QWidget;
+        picOption[i]->setObjectName(QStringLiteral("picOption(%1)").arg(i));
+    }
+
+    QWidget* bg = picOption[0];
+    Text1 = Box(bg, "Text1");
+    Command3 = Button(bg, "Command3", "Find");
+    Combo1 = BuilderCombo(bg, "Combo1", {"INFINITE", "1", "2", "3", "4", "5", "10", "20", "50", "100"},
+                          "INFINITE");
+    QGridLayout* grid = Grid(bg);
+    AddRow(grid, 0, "Source", Text1, Command3);
+    AddRow(grid, 1, "Loop", Combo1);
+    grid->setRowStretch(2, 1);
+
+    QWidget* embed = picOption[1];
+    txtEMSource = Box(embed, "txtEMSource");
+    Command4 = Button(embed, "Command4", "Find");
+    chkEMHidden = new QCheckBox("Controls Hidden", embed);
+    chkEMHidden->setObjectName("chkEMHidden");
+    chkEMStart = new QCheckBox("Start music on page load", embed);
+    chkEMStart->setObjectName("chkEMStart");
+    grid = Grid(embed);
+    AddRow(grid, 0, "Source", txtEMSource, Command4);
+    grid->addWidget(chkEMHidden, 1, 1, 1, 2);
+    grid->addWidget(chkEMStart, 2, 1, 1, 2);
+    grid->setRowStretch(3, 1);
+
+    QWidget* scope = picOption[2];
+    cboTVAlign = BuilderCombo(scope, "cboTVAlign", {"absbottom", "absmiddle", "baseline", "bottom", "left",
+                                                    "middle", "right", "texttop", "top"});
+    cboTVBorder = BuilderCombo(scope, "cboTVBorder", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    txtTVWidth = Box(scope, "txtTVWidth");
+    txtTVHeight = Box(scope, "txtTVHeight");
+    cboTVLeft = BuilderCombo(scope, "cboTVLeft", HtmlColorNames());
+    Command5 = Button(scope, "Command5", "Color");
+    cboTVRight = BuilderCombo(scope, "cboTVRight", HtmlColorNames());
+    Command6 = Button(scope, "Command6", "Color");
+    grid = Grid(scope);
+    AddRow(grid, 0, "Alignment", cboTVAlign);
+    AddRow(grid, 1, "Border", cboTVBorder);
+    AddRow(grid, 2, "Width (Pixels)", txtTVWidth);
+    AddRow(grid, 3, "Height (Pixels)", txtTVHeight);
+    AddRow(grid, 4, "Left Channel Color", cboTVLeft, Command5);
+    AddRow(grid, 5, "Right Channel Color", cboTVRight, Command6);
+
+    TabStrip1->addTab(picOption[0], "    BGSOUND");
+    TabStrip1->addTab(picOption[1], "      EMBED");
+    TabStrip1->addTab(picOption[2], "AUDIOSCOPE (WebTV)");
+
+    Command1 = Button(this, "Command1", "&OK");
+    Command2 = Button(this, "Command2", "&Cancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {Command1, Command2}) {
+        b->setMinimumWidth(1215 / 15);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TabStrip1);
+    layout->addLayout(buttons);
+
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    FixLayout();
+}
+
+void Form6::findSound(QLineEdit* box)
+{
+    FileAsk ask;
+    ask.filter = QStringLiteral("Sound Files (*.AU;*.MID;*.RMI;*.WAV)|*.AU;*.MID;*.RMI;*.WAV");
+    if (const auto name = PickWebsiteFileName(m_host, ask))
+        box->setText(*name);
+}
+
+void Form6::Command3_Click()
+{
+    findSound(Text1);
+}
+
+void Form6::Command4_Click()
+{
+    findSound(txtEMSource);
+}
+
+void Form6::Command5_Click()
+{
+    if (const auto colour = PickHtmlColor())
+        cboTVLeft->setEditText(*colour);
+}
+
+void Form6::Command6_Click()
+{
+    if (const auto colour = PickHtmlColor())
+        cboTVRight->setEditText(*colour);
+}
+
+Sound Form6::read() const
+{
+    Sound s;
+    s.page = SoundPage(std::max(0, TabStrip1->currentIndex()));
+    s.source = Text1->text();
+    s.loop = Combo1->currentText();
+    s.embedSource = txtEMSource->text();
+    s.controlsHidden = chkEMHidden->isChecked();
+    s.autoStart = chkEMStart->isChecked();
+    s.align = cboTVAlign->currentText();
+    s.border = cboTVBorder->currentText();
+    s.width = txtTVWidth->text();
+    s.height = txtTVHeight->text();
+    s.leftColor = cboTVLeft->currentText();
+    s.rightColor = cboTVRight->currentText();
+    return s;
+}
+
+void Form6::Command1_Click()
+{
+    const QString text = SoundMarkup(read());
+    Unload();
+    m_host.PortableColor(text);
+}
+
+void Form6::Command2_Click()
+{
+    Unload();
+}
+
+void ShowSoundDialog(MarkupHost& host, const QString& fileName)
+{
+    Form6 dialog(host);
+    dialog.Text1->setText(fileName);
+    vb::ShowModal(&dialog);
+}
