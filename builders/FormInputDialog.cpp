@@ -188,7 +188,6 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     Text26->setObjectName("Text26");
     Text26->setTabChangesFocus(true);
     Text26->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text26->setLineWrapMode(QPlainTextEdit::NoWrap);
     formOf(Picture9)->addRow("Width (In Characters)", Text23);
     static_cast<QFormLayout*>(Picture9->layout())->addRow("Height (In Characters)", Text24);
     static_cast<QFormLayout*>(Picture9->layout())->addRow("Value", Text26);

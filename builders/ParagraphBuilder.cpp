@@ -336,6 +336,8 @@ void Form10::mnuOpenItem_Click()
         vb::MsgBox(error, vb::MsgButtons::OK, vb::MsgIcon::Exclamation);
         return;
     }
+    // The opened file replaces the passage as a whole; undo does not reach behind it.
+    Text1->document()->clearUndoRedoStacks();
     Text1->setSelStart(0);
     Text1->setSelection(0, Text1->Length());
     Form_Resize();

@@ -442,6 +442,25 @@ TEST_F(ParagraphBuilder, UndoTakesBackTheLastFormattingAndTyping)
     EXPECT_EQ(dlg.Text1->Text(), "");
 }
 
+TEST_F(ParagraphBuilder, UndoTakesBackAPasteButNotAnOpenedFile)
+{
+    dlg.Text1->setSelText("x_y");
+    auto* rich = new QMimeData;
+    rich->setData("text/rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\i it}");
+    QApplication::clipboard()->setMimeData(rich);
+    select(1, 1);
+    dlg.mnuPasteItem_Click();
+    ASSERT_EQ(dlg.Text1->Text(), "xity");
+    dlg.mnuUndoItem_Click();
+    EXPECT_EQ(dlg.Text1->Text(), "x_y");
+
+    writeFile(path("opened.rtf"), "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 opened}");
+    open(path("opened.rtf"));
+    dlg.mnuUndoItem_Click();
+    EXPECT_EQ(dlg.Text1->Text(), "opened");
+    EXPECT_EQ(ok(), framed(font("12", "3", "#000000", "Arial", true) + "opened</FONT>"));
+}
+
 TEST_F(ParagraphBuilder, WrapMarginFollowsTheEditorsWidth)
 {
     dlg.resize(700, 450);
