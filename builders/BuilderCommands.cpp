@@ -8,6 +8,10 @@
 #include "builders/MarqueeDialog.h"
 #include "builders/ParameterDialog.h"
 #include "builders/SoundDialog.h"
+#include "builders/FormBuilder.h"
+#include "builders/FormInputDialog.h"
+#include "builders/ListBuilder.h"
+#include "builders/ParagraphBuilder.h"
 #include "editor/DialogSupport.h"
 
 #include <vector>
@@ -23,6 +27,10 @@ DialogCommandTable BuilderCommands()
         {"mnuBGSItem", &ShowDialog<Form6>},
         {"mnuJavaItem", &ShowDialog<Form41>},
         {"mnuParametersItem", &ShowDialog<Form33>},
+        {"mnuListBuilderItem", &ShowDialog<Form9>},
+        {"mnuFormInputItem", &ShowDialog<Form23>},
+        {"mnuFormWItem", &ShowDialog<Form11>},
+        {"mnuParagraphItem", &ShowDialog<Form10>},
     };
     return table;
 }

@@ -1,0 +1,378 @@
+#include "builders/FormInputDialog.h"
+
+#include "editor/MarkupHost.h"
+#include "platform/FlexGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kTwips = 15;
+
+QFrame* panel(QWidget* parent, const char* name)
+{
+    auto* p = new QFrame(parent);
+    p->setObjectName(name);
+    return p;
+}
+
+QLineEdit* field(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+
+// A panel of labelled fields, top to bottom.
+QFormLayout* formOf(QFrame* p)
+{
+    auto* f = new QFormLayout(p);
+    f->setContentsMargins(0, 0, 0, 0);
+    f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return f;
+}
+
+} // namespace
+
+Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
+{
+    setObjectName("Form23");
+    // A fixed border: a title and a close button, no sizing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle("Form Input");
+
+    // The kinds, in one column inside a rectangle.
+    auto* kinds = new QFrame(this);
+    kinds->setObjectName("Shape1");
+    kinds->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* kindsLayout = new QVBoxLayout(kinds);
+    const struct { QRadioButton** button; const char* name; const char* caption; } options[] = {
+        {&Option11, "Option11", "Button"},  {&Option1, "Option1", "&Checkbox"},
+        {&Option2, "Option2", "&Hidden"},   {&Option3, "Option3", "&Image"},
+        {&Option10, "Option10", "&Listbox"}, {&Option4, "Option4", "&Password"},
+        {&Option5, "Option5", "&Radio"},    {&Option6, "Option6", "R&eset"},
+        {&Option7, "Option7", "&Submit"},   {&Option8, "Option8", "&Text"},
+        {&Option9, "Option9", "Textbo&x"},
+    };
+    for (const auto& o : options) {
+        *o.button = new QRadioButton(o.caption, kinds);
+        (*o.button)->setObjectName(o.name);
+        kindsLayout->addWidget(*o.button);
+    }
+    kindsLayout->addStretch(1);
+    Option11->setChecked(true);
+
+    // Identity panel.
+    Picture10 = panel(this, "Picture10");
+    txtName = field(Picture10, "txtName");
+    txtID = field(Picture10, "txtID");
+    txtClass = field(Picture10, "txtClass");
+    txtTitle = field(Picture10, "txtTitle");
+    auto* identity = new QGridLayout(Picture10);
+    identity->setContentsMargins(0, 0, 0, 0);
+    identity->addWidget(new QLabel("Name", Picture10), 0, 0);
+    identity->addWidget(txtName, 0, 1);
+    identity->addWidget(new QLabel("ID", Picture10), 0, 2);
+    identity->addWidget(txtID, 0, 3);
+    identity->addWidget(new QLabel("Class", Picture10), 1, 0);
+    identity->addWidget(txtClass, 1, 1);
+    identity->addWidget(new QLabel("Title", Picture10), 1, 2);
+    identity->addWidget(txtTitle, 1, 3);
+
+    auto* panels = new QWidget(this);
+    auto* stack = new QGridLayout(panels);
+    stack->setContentsMargins(0, 0, 0, 0);
+
+    Picture1 = panel(panels, "Picture1");
+    Text2 = field(Picture1, "Text2");
+    Check1 = new QCheckBox("Checked", Picture1);
+    formOf(Picture1)->addRow("Value", Text2);
+    static_cast<QFormLayout*>(Picture1->layout())->addRow(QString(), Check1);
+
+    Picture2 = panel(panels, "Picture2");
+    Text4 = field(Picture2, "Text4");
+    formOf(Picture2)->addRow("Value", Text4);
+
+    Picture3 = panel(panels, "Picture3");
+    Combo1 = new QComboBox(Picture3);
+    Combo1->setObjectName("Combo1");
+    Combo1->setEditable(true);
+    Combo1->addItems({"TOP", "MIDDLE", "BOTTOM"});
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    Text6 = field(Picture3, "Text6");
+    formOf(Picture3)->addRow("Alignment", Combo1);
+    static_cast<QFormLayout*>(Picture3->layout())->addRow("Image Source", Text6);
+
+    Picture4 = panel(panels, "Picture4");
+    cboListSize = new QComboBox(Picture4);
+    cboListSize->setObjectName("cboListSize");
+    cboListSize->setEditable(true);
+    for (int i = 1; i <= 10; ++i)
+        cboListSize->addItem(QString::number(i));
+    cboListSize->setCurrentIndex(0);
+    txtChange = field(Picture4, "txtChange");
+    Grid1 = new vb::FlexGrid(Picture4);
+    Grid1->setObjectName("Grid1");
+    Grid1->setFixedRows(0);
+    Grid1->setFixedCols(0);
+    Grid1->setCols(2);
+    Grid1->setRows(1);
+    cmdListMinus = new QPushButton("-", Picture4);
+    cmdListPlus = new QPushButton("+", Picture4);
+    for (QPushButton* b : {cmdListMinus, cmdListPlus})
+        b->setFixedSize(25, 25);
+    chkMultiple = new QCheckBox("Allow Multiple Selections", Picture4);
+    chkMultiple->setObjectName("chkMultiple");
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(new QLabel("Size", Picture4));
+    sizeRow->addWidget(cboListSize);
+    sizeRow->addStretch(1);
+    auto* headers = new QHBoxLayout;
+    auto* shownHeader = new QLabel("Text Displayed", Picture4);
+    shownHeader->setFixedWidth(2500 / kTwips);
+    headers->setSpacing(0);
+    headers->addWidget(shownHeader);
+    headers->addWidget(new QLabel("Value", Picture4), 1);
+    auto* plusMinus = new QVBoxLayout;
+    plusMinus->addWidget(cmdListMinus);
+    plusMinus->addWidget(cmdListPlus);
+    plusMinus->addStretch(1);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addWidget(Grid1, 1);
+    gridRow->addLayout(plusMinus);
+    auto* listLayout = new QVBoxLayout(Picture4);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addLayout(sizeRow);
+    listLayout->addWidget(txtChange);
+    listLayout->addLayout(headers);
+    listLayout->addLayout(gridRow, 1);
+    listLayout->addWidget(chkMultiple);
+
+    Picture5 = panel(panels, "Picture5");
+    Text13 = field(Picture5, "Text13");
+    Text12 = field(Picture5, "Text12");
+    formOf(Picture5)->addRow("Text Displayed", Text13);
+    static_cast<QFormLayout*>(Picture5->layout())->addRow("Value", Text12);
+
+    Picture6 = panel(panels, "Picture6");
+    Text15 = field(Picture6, "Text15");
+    formOf(Picture6)->addRow("Button Label", Text15);
+
+    Picture8 = panel(panels, "Picture8");
+    Text19 = field(Picture8, "Text19");
+    Text20 = field(Picture8, "Text20");
+    Text21 = field(Picture8, "Text21");
+    formOf(Picture8)->addRow("Width (In Spaces)", Text19);
+    static_cast<QFormLayout*>(Picture8->layout())->addRow("Maximum Length", Text20);
+    static_cast<QFormLayout*>(Picture8->layout())->addRow("Value", Text21);
+
+    Picture9 = panel(panels, "Picture9");
+    Text23 = field(Picture9, "Text23");
+    Text24 = field(Picture9, "Text24");
+    Text26 = new QPlainTextEdit(Picture9);
+    Text26->setObjectName("Text26");
+    Text26->setTabChangesFocus(true);
+    Text26->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    formOf(Picture9)->addRow("Width (In Characters)", Text23);
+    static_cast<QFormLayout*>(Picture9->layout())->addRow("Height (In Characters)", Text24);
+    static_cast<QFormLayout*>(Picture9->layout())->addRow("Value", Text26);
+
+    for (QFrame* p : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6, Picture8, Picture9})
+        stack->addWidget(p, 0, 0, Qt::AlignTop);
+    panels->setMinimumSize(4575 / kTwips, 3135 / kTwips);
+
+    Command1 = new QPushButton("&OK", this);
+    Command2 = new QPushButton("&Cancel", this);
+    Command1->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+    buttons->addSpacing(20);
+    buttons->addWidget(Command2);
+    buttons->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(Picture10);
+    right->addSpacing(8);
+    right->addWidget(panels, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(kinds);
+    body->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons);
+
+    const struct { QRadioButton* button; void (Form23::*handler)(); } clicks[] = {
+        {Option1, &Form23::Option1_Click},   {Option2, &Form23::Option2_Click},
+        {Option3, &Form23::Option3_Click},   {Option4, &Form23::Option4_Click},
+        {Option5, &Form23::Option5_Click},   {Option6, &Form23::Option6_Click},
+        {Option7, &Form23::Option7_Click},   {Option8, &Form23::Option8_Click},
+        {Option9, &Form23::Option9_Click},   {Option10, &Form23::Option10_Click},
+        {Option11, &Form23::Option11_Click},
+    };
+    for (const auto& c : clicks) {
+        auto handler = c.handler;
+        connect(c.button, &QRadioButton::toggled, this, [this, handler](bool on) { if (on) (this->*handler)(); });
+    }
+    connect(Grid1, &vb::FlexGrid::Click, this, [this] { Grid1_Click(); });
+    connect(txtChange, &QLineEdit::textChanged, this, [this] { txtChange_Change(); });
+    connect(cmdListPlus, &QPushButton::clicked, this, [this] { cmdListPlus_Click(); });
+    connect(cmdListMinus, &QPushButton::clicked, this, [this] { cmdListMinus_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    Form_Load();
+
+    const QSize hint = sizeHint();
+    setFixedSize(std::max(6645 / kTwips, hint.width()), std::max(5505 / kTwips, hint.height()));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Form23::Form_Load()
+{
+    for (QFrame* p : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture8, Picture9})
+        p->setVisible(false);
+    Picture6->setVisible(true);
+    Grid1->setFixedWidth(4100 / kTwips);
+    Grid1->setCols(2);
+    Grid1->setColWidth(0, 2500);
+    Grid1->setColWidth(1, 1270);
+}
+
+void Form23::HideAll()
+{
+    for (QFrame* p : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6, Picture8, Picture9})
+        p->setVisible(false);
+}
+
+void Form23::showPanel(QFrame* panel)
+{
+    HideAll();
+    panel->setVisible(true);
+    // The value box serves Password and Text: what is typed is hidden while it is a password.
+    Text21->setEchoMode(Option4->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void Form23::Option1_Click() { showPanel(Picture1); }
+void Form23::Option2_Click() { showPanel(Picture2); }
+void Form23::Option3_Click() { showPanel(Picture3); }
+void Form23::Option4_Click() { showPanel(Picture8); }
+void Form23::Option5_Click() { showPanel(Picture5); }
+void Form23::Option6_Click() { showPanel(Picture6); }
+void Form23::Option7_Click() { showPanel(Picture6); }
+void Form23::Option8_Click() { showPanel(Picture8); }
+void Form23::Option9_Click() { showPanel(Picture9); }
+void Form23::Option10_Click() { showPanel(Picture4); }
+void Form23::Option11_Click() { showPanel(Picture6); }
+
+void Form23::Grid1_Click()
+{
+    txtChange->setText(Grid1->Text());
+    txtChange->setFocus();
+    txtChange->setSelection(0, int(txtChange->text().size()));
+}
+
+void Form23::txtChange_Change()
+{
+    Grid1->setText(txtChange->text());
+}
+
+void Form23::cmdListPlus_Click()
+{
+    Grid1->setRows(Grid1->Rows() + 1);
+}
+
+void Form23::cmdListMinus_Click()
+{
+    if (Grid1->Rows() > 1)
+        Grid1->setRows(Grid1->Rows() - 1);
+}
+
+FormInput Form23::read() const
+{
+    FormInput in;
+    const struct { QRadioButton* button; FormInputKind kind; } kinds[] = {
+        {Option11, FormInputKind::Button},  {Option1, FormInputKind::Checkbox},
+        {Option2, FormInputKind::Hidden},   {Option3, FormInputKind::Image},
+        {Option10, FormInputKind::Listbox}, {Option4, FormInputKind::Password},
+        {Option5, FormInputKind::Radio},    {Option6, FormInputKind::Reset},
+        {Option7, FormInputKind::Submit},   {Option8, FormInputKind::Text},
+        {Option9, FormInputKind::Textbox},
+    };
+    for (const auto& k : kinds)
+        if (k.button->isChecked())
+            in.kind = k.kind;
+    in.name = txtName->text();
+    in.id = txtID->text();
+    in.cls = txtClass->text();
+    in.title = txtTitle->text();
+    in.checkboxValue = Text2->text();
+    in.checked = Check1->isChecked();
+    in.hiddenValue = Text4->text();
+    in.imageAlign = Combo1->currentText();
+    in.imageSource = Text6->text();
+    in.listSize = cboListSize->currentText();
+    in.multiple = chkMultiple->isChecked();
+    in.options.clear();
+    for (int r = 0; r < Grid1->Rows(); ++r)
+        in.options.append({Grid1->TextMatrix(r, 0), Grid1->TextMatrix(r, 1)});
+    in.radioText = Text13->text();
+    in.radioValue = Text12->text();
+    in.buttonLabel = Text15->text();
+    in.width = Text19->text();
+    in.maxLength = Text20->text();
+    in.fieldValue = Text21->text();
+    in.cols = Text23->text();
+    in.rows = Text24->text();
+    // The box keeps line breaks as LF; markup lines end in CR LF.
+    in.areaText = Text26->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return in;
+}
+
+void Form23::Command1_Click()
+{
+    const QString text = FormInputMarkup(read());
+    unload();
+    m_host.PortableColor(text);
+}
+
+void Form23::Command2_Click()
+{
+    unload();
+}
+
+void Form23::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_host.SetMainEnabled(true);
+}
+
+void Form23::unload()
+{
+    Form_Unload();
+    close();
+}
+
+void Form23::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
