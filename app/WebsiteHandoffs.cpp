@@ -1,10 +1,16 @@
 #include "app/WebsiteHandoffs.h"
 
+#include "app/MDIform1.h"
+#include "builders/GraphicsDialog.h"
+
 // Until the windows below exist, each entry does nothing.
 WebsiteHandoffs DefaultWebsiteHandoffs()
 {
     WebsiteHandoffs h;
-    h.graphicsDialog = [](const QString&, std::optional<QSize>) {};
+    h.graphicsDialog = [](const QString& name, std::optional<QSize> size) {
+        if (MDIform1* main = MainWindow())
+            ShowGraphicsDialog(*main, name, size);
+    };
     h.soundDialog = [](const QString&) {};
     h.linkDialog = [](const QString&) {};
     h.propertiesDialog = [](const QString&) {};
