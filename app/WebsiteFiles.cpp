@@ -3,7 +3,6 @@
 #include "platform/Universal.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -29,23 +28,6 @@ WebsiteFileKind ClassifyWebsiteFile(const QString& name, const QStringList& pict
         if (has(QLatin1String(t)))
             return WebsiteFileKind::Sound;
     return WebsiteFileKind::Nothing;
-}
-
-bool WantsPictureSize(const QString& name)
-{
-    return QStringLiteral("GIF,JPG,BMP").contains(name.right(3).toUpper());
-}
-
-std::optional<QSize> PictureSize(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid())
-        return size;
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return image.size();
 }
 
 RenameResult RenameWebsiteFile(const QString& folder, const QString& oldName,

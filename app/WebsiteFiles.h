@@ -1,7 +1,8 @@
 #pragma once
 // What the website panel does with a file of the website folder, kept apart from the
 // panel's widgets so it can be checked on its own.
-#include <QSize>
+#include "platform/PictureSize.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,11 +19,6 @@ enum class WebsiteFileKind {
 // document, since their dialogs insert into one.
 WebsiteFileKind ClassifyWebsiteFile(const QString& name, const QStringList& pictureTypes,
                                     bool documentOpen);
-
-// Whether the graphics dialog gets the picture's size as well (GIF, JPG and BMP files).
-bool WantsPictureSize(const QString& name);
-// The picture's size in pixels; nothing when it cannot be read.
-std::optional<QSize> PictureSize(const QString& path);
 
 enum class RenameResult {
     Renamed,

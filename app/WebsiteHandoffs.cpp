@@ -1,6 +1,7 @@
 #include "app/WebsiteHandoffs.h"
 
 #include "app/MDIform1.h"
+#include "builders/GraphicsDialog.h"
 #include "builders/LinkDialog.h"
 #include "builders/SoundDialog.h"
 #include "tools/FilePropertiesDialog.h"
@@ -9,7 +10,10 @@
 WebsiteHandoffs DefaultWebsiteHandoffs()
 {
     WebsiteHandoffs h;
-    h.graphicsDialog = [](const QString&, std::optional<QSize>) {};
+    h.graphicsDialog = [](const QString& name, std::optional<QSize> size) {
+        if (MDIform1* main = MainWindow())
+            ShowGraphicsDialog(*main, name, size);
+    };
     h.soundDialog = [](const QString& name) {
         if (MDIform1* w = MainWindow())
             ShowSoundDialog(*w, name);

@@ -12,6 +12,9 @@
 #include "builders/FormInputDialog.h"
 #include "builders/ListBuilder.h"
 #include "builders/ParagraphBuilder.h"
+#include "builders/ControlListDialog.h"
+#include "builders/GraphicsDialog.h"
+#include "builders/ImageMapBuilder.h"
 #include "editor/DialogSupport.h"
 
 #include <vector>
@@ -31,6 +34,9 @@ DialogCommandTable BuilderCommands()
         {"mnuFormInputItem", &ShowDialog<Form23>},
         {"mnuFormWItem", &ShowDialog<Form11>},
         {"mnuParagraphItem", &ShowDialog<Form10>},
+        {"mnuObjectTags", &ShowDialog<frmControls>},
+        {"mnuImageItem", &ShowDialog<Form4>},
+        {"mnuImageMapItem", &ShowDialog<Form30>},
     };
     return table;
 }

@@ -1,0 +1,68 @@
+#pragma once
+// Picture files for the builders' tests. Qt writes no GIF, so GIFs are put together here.
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+namespace buildertest {
+
+// A GIF of one colour. Every pixel's code follows a clear code, so all codes stay three
+// bits wide and no compression table is needed.
+inline QByteArray GifBytes(int width, int height)
+{
+    QByteArray gif("GIF89a");
+    const auto word = [&gif](int v) { gif.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    word(width);
+    word(height);
+    gif.append(char(0x80)).append(char(0)).append(char(0)); // a global table of two colours
+    gif.append("\xFF\x00\x00\x00\x00\xFF", 6);
+    gif.append(',');
+    word(0);
+    word(0);
+    word(width);
+    word(height);
+    gif.append(char(0));
+    gif.append(char(2)); // minimum code size
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        count += 3;
+        while (count >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    for (int i = 0; i < width * height; ++i) {
+        put(4); // clear
+        put(0);
+    }
+    put(5); // end
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    for (int at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        gif.append(char(block.size())).append(block);
+    }
+    gif.append(char(0)).append(';');
+    return gif;
+}
+
+// Writes a picture of the size in the format the name's type says ("gif" is written here,
+// every other one by Qt); false when it could not be written.
+inline bool WritePicture(const QString& path, int width, int height, const char* format)
+{
+    if (qstrcmp(format, "gif") == 0) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(GifBytes(width, height)) > 0;
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    return image.save(path, format);
+}
+
+} // namespace buildertest
