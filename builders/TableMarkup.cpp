@@ -7,13 +7,26 @@
 
 namespace {
 
-// Every line break of a cell as CR LF, which is what the conversion to markup expects.
-QString withCrLf(QString text)
+// A cell's text as markup. Line breaks reach the conversion as CR LF, as it expects; a
+// text with nothing to convert (the usual cell) goes through as it is.
+QString cellContent(const QString& text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), CRLF);
-    return text;
+    bool plain = true;
+    QChar previous;
+    for (const QChar c : text) {
+        if (c == u'<' || c == u'>' || c == u'"' || c == u'\r' || c == u'\n' || (c == u' ' && previous == u' ')) {
+            plain = false;
+            break;
+        }
+        previous = c;
+    }
+    if (plain)
+        return text;
+    QString crlf = text;
+    crlf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    crlf.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    crlf.replace(QLatin1Char('\n'), CRLF);
+    return TextToHtml(crlf);
 }
 
 // A cell's WIDTH in percent of the table. The table's width in whole pixels is the base;
@@ -55,36 +68,7 @@ QString TableMarkup(const TableSettings& t, const TableGrid& grid)
     const int columns = int(grid.colWidths.size());
     const bool centred = t.align == QLatin1String("CENTER");
 
-    QString out;
-    out.reserve(256 + grid.cells.size() * columns * 120);
-    out += QLatin1Char('\n');
-    out += QStringLiteral("<!-- Begin Table -->") + CRLF;
-    if (centred)
-        out += QStringLiteral("<CENTER>") + CRLF;
-
-    out += QStringLiteral("<TABLE");
-    if (!t.align.isEmpty())
-        out += QStringLiteral(" ALIGN=") + t.align;
-    out += Attr(QStringLiteral("BORDER"), t.border) + Attr(QStringLiteral("BORDERCOLOR"), t.borderColor)
-           + Attr(QStringLiteral("CELLPADDING"), t.cellPadding)
-           + Attr(QStringLiteral("CELLSPACING"), t.cellSpacing) + Attr(QStringLiteral("FRAME"), t.frame)
-           + Attr(QStringLiteral("RULES"), t.rules) + Attr(QStringLiteral("GRADANGLE"), t.gradientAngle)
-           + Attr(QStringLiteral("GRADCOLOR"), t.gradientColor)
-           + Attr(QStringLiteral("TRANSPARENCY"), t.transparency);
-    if (t.percentageWidth)
-        out += QStringLiteral(" WIDTH=\"") + t.tableWidth + QLatin1Char('"');
-    out += QLatin1Char('>') + CRLF;
-
-    const bool titled = !t.title.isEmpty();
-    if (titled) {
-        out += QStringLiteral("<THEAD>") + CRLF + QStringLiteral("<TR>") + CRLF;
-        out += QStringLiteral("<TH COLSPAN=\"") + QString::number(columns) + QStringLiteral("\">")
-               + t.title + QStringLiteral("</TH>") + CRLF;
-        out += QStringLiteral("</TR>") + CRLF + QStringLiteral("</THEAD>") + CRLF
-               + QStringLiteral("<TBODY>") + CRLF;
-    }
-
-    // The same for every cell of a column or a row.
+    // The cells' widths and common attributes are the same for a whole column or row.
     QStringList widths;
     for (int c = 0; c < columns; ++c) {
         const int w = grid.colWidths.at(c);
@@ -93,38 +77,69 @@ QString TableMarkup(const TableSettings& t, const TableGrid& grid)
     }
     const QString cellAligns = Attr(QStringLiteral("ALIGN"), t.textAlign) + Attr(QStringLiteral("VALIGN"), t.textVAlign);
 
+    QString out;
+    qsizetype estimate = 512;
+    for (const QList<TableCell>& row : grid.cells)
+        for (const TableCell& cell : row)
+            estimate += 140 + cell.text.size() + cell.image.size();
+    out.reserve(estimate);
+    const auto add = [&out](std::initializer_list<QStringView> parts) {
+        for (QStringView p : parts)
+            out += p;
+    };
+    const QStringView crlf = CRLF;
+
+    add({u"\n<!-- Begin Table -->", crlf});
+    if (centred)
+        add({u"<CENTER>", crlf});
+    out += u"<TABLE";
+    if (!t.align.isEmpty())
+        add({u" ALIGN=", t.align});
+    out += Attr(QStringLiteral("BORDER"), t.border) + Attr(QStringLiteral("BORDERCOLOR"), t.borderColor)
+           + Attr(QStringLiteral("CELLPADDING"), t.cellPadding)
+           + Attr(QStringLiteral("CELLSPACING"), t.cellSpacing) + Attr(QStringLiteral("FRAME"), t.frame)
+           + Attr(QStringLiteral("RULES"), t.rules) + Attr(QStringLiteral("GRADANGLE"), t.gradientAngle)
+           + Attr(QStringLiteral("GRADCOLOR"), t.gradientColor)
+           + Attr(QStringLiteral("TRANSPARENCY"), t.transparency);
+    if (t.percentageWidth)
+        add({u" WIDTH=\"", t.tableWidth, u"\""});
+    add({u">", crlf});
+
+    const bool titled = !t.title.isEmpty();
+    if (titled) {
+        add({u"<THEAD>", crlf, u"<TR>", crlf});
+        add({u"<TH COLSPAN=\"", QString::number(columns), u"\">", t.title, u"</TH>", crlf});
+        add({u"</TR>", crlf, u"</THEAD>", crlf, u"<TBODY>", crlf});
+    }
+
     for (int r = 0; r < grid.cells.size(); ++r) {
-        out += QStringLiteral("<TR>") + CRLF;
+        add({u"<TR>", crlf});
         const QList<TableCell>& row = grid.cells.at(r);
         const QString height = t.cellHeights
             ? QStringLiteral(" HEIGHT=\"") + TwipsToPixels(grid.rowHeights.value(r)) + QLatin1Char('"')
             : QString();
         for (int c = 0; c < columns && c < row.size(); ++c) {
             const TableCell& cell = row.at(c);
-            out += QStringLiteral("<TD WIDTH=\"") + widths.at(c) + QLatin1Char('"') + height;
+            add({u"<TD WIDTH=\"", widths.at(c), u"\"", height});
             if (!t.transparentBackgrounds)
-                out += QStringLiteral(" BGCOLOR=\"")
-                       + (cell.backColor.isEmpty() ? QStringLiteral("#FFFFFF") : cell.backColor)
-                       + QLatin1Char('"');
-            out += cellAligns + QLatin1Char('>') + CRLF;
-
-            out += QStringLiteral("<FONT");
+                add({u" BGCOLOR=\"", cell.backColor.isEmpty() ? QStringView(u"#FFFFFF") : QStringView(cell.backColor),
+                     u"\""});
+            add({cellAligns, u">", crlf, u"<FONT"});
             if (t.textColor)
-                out += QStringLiteral(" COLOR=\"") + cell.textColor + QLatin1Char('"');
-            out += QStringLiteral(" SIZE=\"") + TableFontSizeCode(cell.fontSize) + QStringLiteral("\">") + CRLF;
+                add({u" COLOR=\"", cell.textColor, u"\""});
+            add({u" SIZE=\"", TableFontSizeCode(cell.fontSize), u"\">", crlf});
             if (!cell.image.isEmpty())
-                out += QStringLiteral("<IMG SRC=\"") + cell.image + QStringLiteral("\">");
-            out += TextToHtml(withCrLf(cell.text)) + CRLF;
-            out += QStringLiteral("</FONT>") + CRLF + QStringLiteral("</TD>") + CRLF;
+                add({u"<IMG SRC=\"", cell.image, u"\">"});
+            add({cellContent(cell.text), crlf, u"</FONT>", crlf, u"</TD>", crlf});
         }
-        out += QStringLiteral("</TR>") + CRLF;
+        add({u"</TR>", crlf});
     }
 
     if (titled)
-        out += QStringLiteral("</TBODY>") + CRLF;
-    out += QStringLiteral("</TABLE>") + CRLF;
+        add({u"</TBODY>", crlf});
+    add({u"</TABLE>", crlf});
     if (centred)
-        out += QStringLiteral("</CENTER>") + CRLF;
-    out += QStringLiteral("<!-- End Table -->") + CRLF;
+        add({u"</CENTER>", crlf});
+    add({u"<!-- End Table -->", crlf});
     return out;
 }
