@@ -133,6 +133,10 @@ Form1::Form1(MarkupHost& host, QWidget* parent)
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
 
     Form_Load();
+    // Both pages take the room of the larger one, so switching pages never clips either.
+    const QSize page = Picture4->sizeHint().expandedTo(Picture5->sizeHint());
+    Picture4->setMinimumSize(page);
+    Picture5->setMinimumSize(page);
     setFixedSize(sizeHint());
     Timer2->start();
 }
