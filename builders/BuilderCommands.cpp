@@ -15,6 +15,7 @@
 #include "builders/ControlListDialog.h"
 #include "builders/GraphicsDialog.h"
 #include "builders/ImageMapBuilder.h"
+#include "builders/TableBuilder.h"
 #include "editor/DialogSupport.h"
 
 #include <vector>
@@ -37,6 +38,7 @@ DialogCommandTable BuilderCommands()
         {"mnuObjectTags", &ShowDialog<frmControls>},
         {"mnuImageItem", &ShowDialog<Form4>},
         {"mnuImageMapItem", &ShowDialog<Form30>},
+        {"mnuTableItem", &ShowTableBuilder}, // one retained instance, not ShowDialog<>
     };
     return table;
 }

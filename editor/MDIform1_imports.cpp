@@ -5,6 +5,7 @@
 #include "editor/TextImport.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
+#include "wizards/TableImporter.h"
 
 #include <QApplication>
 
@@ -141,7 +142,7 @@ void MDIform1::mnuImport3_Click()
         ShowTableImporter(*path);
 }
 
-void MDIform1::ShowTableImporter(const QString&)
+void MDIform1::ShowTableImporter(const QString& path)
 {
-    // The table importer window opens here with the file's full path once it exists.
+    ::ShowTableImporter(*this, path);
 }

@@ -263,10 +263,21 @@ void FlexGrid::setText(const QString& text)
         setTextMatrix(c.row, c.col, text);
 }
 
-long long FlexGrid::CellBackColorAt(int row, int col) const
+std::optional<long long> FlexGrid::CellBackColorValueAt(int row, int col) const
 {
     const QTableWidgetItem* it = itemAt(row, col);
-    return it ? it->data(kBackRole).toLongLong() : 0;
+    const QVariant v = it ? it->data(kBackRole) : QVariant();
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+long long FlexGrid::CellBackColorAt(int row, int col) const
+{
+    const std::optional<long long> v = CellBackColorValueAt(row, col);
+    if (!v)
+        return 0;
+    return *v == 0 ? 1 : *v;
 }
 
 long long FlexGrid::CellForeColorAt(int row, int col) const
@@ -286,19 +297,27 @@ long long FlexGrid::CellBackColor() const { return CellBackColorAt(m_row, m_col)
 long long FlexGrid::CellForeColor() const { return CellForeColorAt(m_row, m_col); }
 double FlexGrid::CellFontSize() const { return CellFontSizeAt(m_row, m_col); }
 
+std::optional<long long> FlexGrid::CellBackColorValue() const { return CellBackColorValueAt(m_row, m_col); }
+
 void FlexGrid::setCellBackColor(long long color)
 {
+    setCellBackColorValue(color ? std::optional<long long>(color) : std::nullopt);
+}
+
+void FlexGrid::setCellBackColorValue(std::optional<long long> color)
+{
+    // Clearing needs no item where there is none, which keeps wide selections cheap.
     for (const CellRef& c : targets())
-        if (QTableWidgetItem* it = item(c.row, c.col, true)) {
-            it->setData(kBackRole, color);
-            it->setData(Qt::BackgroundRole, color ? QVariant(QBrush(FromVbColor(color))) : QVariant());
+        if (QTableWidgetItem* it = item(c.row, c.col, color.has_value())) {
+            it->setData(kBackRole, color ? QVariant(*color) : QVariant());
+            it->setData(Qt::BackgroundRole, color ? QVariant(QBrush(FromVbColor(*color))) : QVariant());
         }
 }
 
 void FlexGrid::setCellForeColor(long long color)
 {
     for (const CellRef& c : targets())
-        if (QTableWidgetItem* it = item(c.row, c.col, true)) {
+        if (QTableWidgetItem* it = item(c.row, c.col, color != 0)) {
             it->setData(kForeRole, color);
             it->setData(Qt::ForegroundRole, color ? QVariant(QBrush(FromVbColor(color))) : QVariant());
         }
@@ -335,9 +354,11 @@ void FlexGrid::setCellFontName(const QString& name)
         }
 }
 
-int FlexGrid::CellAlignment() const
+int FlexGrid::CellAlignment() const { return CellAlignmentAt(m_row, m_col); }
+
+int FlexGrid::CellAlignmentAt(int row, int col) const
 {
-    const QTableWidgetItem* it = itemAt(m_row, m_col);
+    const QTableWidgetItem* it = itemAt(row, col);
     const QVariant a = it ? it->data(kAlignRole) : QVariant();
     return a.isValid() ? a.toInt() : int(flexAlignGeneral);
 }
@@ -345,10 +366,15 @@ int FlexGrid::CellAlignment() const
 void FlexGrid::setCellAlignment(int alignment)
 {
     for (const CellRef& c : targets())
-        if (QTableWidgetItem* it = item(c.row, c.col, true)) {
-            it->setData(kAlignRole, alignment);
-            it->setTextAlignment(toQtAlignment(alignment));
-        }
+        setCellAlignmentAt(c.row, c.col, alignment);
+}
+
+void FlexGrid::setCellAlignmentAt(int row, int col, int alignment)
+{
+    if (QTableWidgetItem* it = item(row, col, true)) {
+        it->setData(kAlignRole, alignment);
+        it->setTextAlignment(toQtAlignment(alignment));
+    }
 }
 
 QPixmap FlexGrid::CellPicture() const
@@ -493,6 +519,41 @@ int FlexGrid::RowPos(int row) const
         pos += RowHeight(r);
     return pos;
 }
+
+QRect FlexGrid::cellRect(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= Rows() || col >= Cols())
+        return QRect();
+    // The headers' sizes as the view lays them out, also before it is first shown.
+    const QHeaderView* top = horizontalHeader();
+    const QHeaderView* left = verticalHeader();
+    const int leftWidth = left->isHidden()
+        ? 0 : std::min(std::max(left->minimumWidth(), left->sizeHint().width()), left->maximumWidth());
+    const int topHeight = top->isHidden()
+        ? 0 : std::min(std::max(top->minimumHeight(), top->sizeHint().height()), top->maximumHeight());
+    const QPoint origin = contentsRect().topLeft() + QPoint(leftWidth, topHeight);
+    int x, w, y, h;
+    if (col < m_fixedCols) {
+        w = leftWidth;
+        x = origin.x() - w;
+    } else {
+        x = origin.x() + columnViewportPosition(col - m_fixedCols);
+        w = columnWidth(col - m_fixedCols);
+    }
+    if (row < m_fixedRows) {
+        h = topHeight;
+        y = origin.y() - h;
+    } else {
+        y = origin.y() + rowViewportPosition(row - m_fixedRows);
+        h = QTableWidget::rowHeight(row - m_fixedRows);
+    }
+    return QRect(x, y, w, h);
+}
+
+int FlexGrid::CellLeft() const { return cellRect(m_row, m_col).x() * kTwipsPerPixel; }
+int FlexGrid::CellTop() const { return cellRect(m_row, m_col).y() * kTwipsPerPixel; }
+int FlexGrid::CellWidth() const { return cellRect(m_row, m_col).width() * kTwipsPerPixel; }
+int FlexGrid::CellHeight() const { return cellRect(m_row, m_col).height() * kTwipsPerPixel; }
 
 void FlexGrid::userResizedColumn(int section, int, int newSize)
 {

@@ -11,6 +11,7 @@
 // through a box of their own.
 #include <QPixmap>
 #include <QTableWidget>
+#include <optional>
 
 namespace vb {
 
@@ -62,8 +63,13 @@ public:
     QString Text() const;
     void setText(const QString& text);
     // Colours in blue-green-red integer form; 0 is "none": the grid's standard colour.
+    // A cell whose background is black reads 1 here, since 0 already means "none".
     long long CellBackColor() const;
     void setCellBackColor(long long color);
+    // The background as set: nullopt for none, otherwise the exact colour, black (0)
+    // included, so black and #010000 (1) stay apart.
+    std::optional<long long> CellBackColorValue() const;
+    void setCellBackColorValue(std::optional<long long> color);
     long long CellForeColor() const;
     void setCellForeColor(long long color);
     // Font size in points and font name; a cell never set has the grid's font.
@@ -73,6 +79,9 @@ public:
     void setCellFontName(const QString& name);
     int CellAlignment() const;
     void setCellAlignment(int alignment);
+    // Any cell's alignment, regardless of the current cell and the fill mode.
+    int CellAlignmentAt(int row, int col) const;
+    void setCellAlignmentAt(int row, int col, int alignment);
     // A picture shown in the cell (display only); a null pixmap removes it.
     QPixmap CellPicture() const;
     void setCellPicture(const QPixmap& picture);
@@ -82,6 +91,7 @@ public:
     void setTextMatrix(int row, int col, const QString& text);
     // Any cell's colours and font size, for reading a whole grid.
     long long CellBackColorAt(int row, int col) const;
+    std::optional<long long> CellBackColorValueAt(int row, int col) const;
     long long CellForeColorAt(int row, int col) const;
     double CellFontSizeAt(int row, int col) const;
 
@@ -94,6 +104,12 @@ public:
     int RowPos(int row) const; // from the grid's top edge
     int DefaultColWidth() const;
     int DefaultRowHeight() const;
+    // The current cell as drawn, in twips from the grid widget's top left corner (frame
+    // and fixed row and column included), so a box placed there covers the cell exactly.
+    int CellLeft() const;
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
 
     // Empties the text, colours, fonts, alignments and pictures of every cell, fixed cells
     // included; keeps the size and the current cell.
@@ -130,6 +146,7 @@ private:
     void showSelection();
     bool isDataCell(int row, int col) const;
     void mouseCell(const QPoint& pos, int& row, int& col) const;
+    QRect cellRect(int row, int col) const; // in pixels, as drawn
     void userResizedColumn(int section, int oldSize, int newSize);
     void userResizedRow(int section, int oldSize, int newSize);
 

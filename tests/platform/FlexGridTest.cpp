@@ -99,6 +99,84 @@ TEST_F(Grid3x3, ColoursKeepNoneApartFromBlackAndClearEmptiesEverything)
     EXPECT_EQ(grid.CellFontSize(), grid.font().pointSizeF());
 }
 
+TEST_F(Grid3x3, TheExactBackgroundTellsBlackFromNoneAndFromTheSmallestRed)
+{
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setRowSel(1);
+    grid.setColSel(2);
+    grid.setFillStyle(vb::flexFillRepeat);
+    grid.setCellBackColorValue(0); // black
+    EXPECT_EQ(grid.CellBackColorValueAt(1, 2), 0LL);
+    EXPECT_EQ(grid.CellBackColorAt(1, 2), 1) << "black reads as 1 where 0 means none";
+    EXPECT_EQ(grid.QTableWidget::item(0, 1)->background().color(), QColor(Qt::black));
+    grid.setFillStyle(vb::flexFillSingle);
+    grid.setCellBackColorValue(1); // red 1
+    EXPECT_EQ(grid.CellBackColorValue(), 1LL);
+    EXPECT_EQ(grid.CellBackColor(), 1);
+    EXPECT_EQ(grid.QTableWidget::item(0, 0)->background().color(), QColor(1, 0, 0));
+    grid.setCellBackColor(0);
+    EXPECT_EQ(grid.CellBackColorValue(), std::nullopt);
+    EXPECT_EQ(grid.CellBackColorValueAt(2, 2), std::nullopt) << "never coloured";
+    grid.setCellBackColor(255);
+    EXPECT_EQ(grid.CellBackColorValue(), 255LL);
+    grid.setCellBackColorValue(std::nullopt);
+    EXPECT_EQ(grid.CellBackColor(), 0);
+    EXPECT_EQ(grid.QTableWidget::item(0, 0)->data(Qt::BackgroundRole), QVariant());
+}
+
+TEST_F(Grid3x3, AlignmentOfAnyCellWithoutMovingTheCurrentOne)
+{
+    grid.setFillStyle(vb::flexFillRepeat);
+    grid.setCellAlignmentAt(2, 2, vb::flexAlignRightBottom);
+    EXPECT_EQ(grid.CellAlignmentAt(2, 2), vb::flexAlignRightBottom);
+    EXPECT_EQ(grid.CellAlignmentAt(1, 1), vb::flexAlignGeneral);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.QTableWidget::item(1, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignBottom));
+}
+
+TEST_F(Grid3x3, TheCurrentCellsPlaceIsWhereItIsDrawnInTwips)
+{
+    grid.setColWidth(0, 500);
+    grid.setColWidth(1, 1900);
+    grid.setColWidth(2, 1907);
+    grid.setRowHeight(2, 600);
+    QApplication::processEvents();
+    const QHeaderView* top = grid.horizontalHeader();
+    const QHeaderView* left = grid.verticalHeader();
+    auto place = [](const FlexGrid& g) {
+        return QRect(g.CellLeft(), g.CellTop(), g.CellWidth(), g.CellHeight());
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            if (r == 0 && c == 0)
+                continue;
+            grid.setRow(r);
+            grid.setCol(c);
+            const int x = c == 0 ? left->x() : grid.viewport()->x() + grid.columnViewportPosition(c - 1);
+            const int w = c == 0 ? left->width() : grid.columnWidth(c - 1);
+            const int y = r == 0 ? top->y() : grid.viewport()->y() + grid.rowViewportPosition(r - 1);
+            const int h = r == 0 ? top->height() : grid.rowHeight(r - 1);
+            EXPECT_EQ(place(grid), QRect(x * 15, y * 15, w * 15, h * 15)) << r << "," << c;
+        }
+
+    // A grid never shown gives the same place, so a box can be put over a cell at once.
+    FlexGrid fresh;
+    fresh.setRows(3);
+    fresh.setCols(3);
+    fresh.setColWidth(0, 500);
+    fresh.setColWidth(1, 1900);
+    fresh.setColWidth(2, 1907);
+    fresh.setRowHeight(2, 600);
+    fresh.setRow(2);
+    fresh.setCol(2);
+    grid.setRow(2);
+    grid.setCol(2);
+    EXPECT_EQ(place(fresh), place(grid));
+    EXPECT_EQ(fresh.CellWidth(), 127 * 15);
+    EXPECT_EQ(fresh.CellHeight(), 600);
+}
+
 TEST_F(Grid3x3, WidthsSetInTwipsReadBackExactlyAndDraggedWidthsInWholePixels)
 {
     grid.setColWidth(0, 500);
