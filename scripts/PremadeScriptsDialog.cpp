@@ -5,10 +5,11 @@
 #include "platform/PictureInfo.h"
 #include "platform/Universal.h"
 #include "platform/VbColor.h"
-#include "scripts/PremadeScriptMarkup.h"
+#include "scripts/ScriptGeneratorMarkup.h"
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -152,20 +153,20 @@ void Form28::Command6_Click()
 
 // ---- Catalogue --------------------------------------------------------------------------
 
-void Form28::insertSnippet(QListWidget* list, int catalogue)
+void Form28::insertSnippet(QListWidget* list, ScriptCatalogue catalogue)
 {
     const QListWidgetItem* item = list->currentItem();
-    finish(PremadeScript(ScriptCatalogue(catalogue), item ? item->text() : QString()));
+    finish(PremadeScript(catalogue, item ? item->text() : QString()));
 }
 
 void Form28::List1_DblClick()
 {
-    insertSnippet(List1, int(ScriptCatalogue::JavaScript));
+    insertSnippet(List1, ScriptCatalogue::JavaScript);
 }
 
 void Form28::List2_DblClick()
 {
-    insertSnippet(List2, int(ScriptCatalogue::VBScript));
+    insertSnippet(List2, ScriptCatalogue::VBScript);
 }
 
 // ---- Popup image ------------------------------------------------------------------------

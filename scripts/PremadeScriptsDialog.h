@@ -2,12 +2,14 @@
 // The premade script dialog (Form28): a catalogue of ready JavaScript and VBScript snippets
 // on its first tab, and seven script generators on the others. A double-click on a snippet
 // or a generator's OK closes it and inserts the script.
-#include "scripts/ScriptGeneratorMarkup.h"
+#include "scripts/PremadeScriptMarkup.h"
 
 #include <QColor>
 #include <QDialog>
+#include <QString>
 
 #include <array>
+#include <optional>
 
 class MarkupHost;
 class QLabel;
@@ -132,7 +134,7 @@ private:
     QWidget* buildStatusBar();
     QWidget* buildRollover();
     QWidget* buildChangingBackground();
-    void insertSnippet(QListWidget* list, int catalogue);
+    void insertSnippet(QListWidget* list, ScriptCatalogue catalogue);
     // Closes the dialog and inserts the text.
     void finish(const QString& text);
     std::optional<QString> findFile(const QString& filter);

@@ -23,8 +23,7 @@ W* named(W* widget, const char* name)
 
 QLineEdit* lineEdit(QWidget* page, const char* name, const QString& text = QString())
 {
-    auto* edit = named(new QLineEdit(text, page), name);
-    return edit;
+    return named(new QLineEdit(text, page), name);
 }
 
 QPushButton* button(QWidget* page, const char* name, const QString& caption)

@@ -4,6 +4,7 @@
 #include "editor/DialogSupport.h"
 #include "platform/FlexGrid.h"
 #include "scripts/PremadeScriptMarkup.h"
+#include "scripts/ScriptGeneratorMarkup.h"
 #include "scripts/GifFile.h"
 #include "scripts/ListClicks.h"
 #include "support/Files.h"
