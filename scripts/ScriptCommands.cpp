@@ -1,6 +1,11 @@
 #include "scripts/ScriptCommands.h"
 
 #include "editor/DialogSupport.h"
+#include "scripts/InTagScriptDialog.h"
+#include "scripts/PremadeScriptsDialog.h"
+#include "scripts/ScriptTagDialog.h"
+#include "scripts/SearchFormDialog.h"
+#include "scripts/ServerPageDialog.h"
 #include "scripts/StyleSheetEditor.h"
 #include "scripts/SpecialEffectsDialog.h"
 
@@ -13,6 +18,11 @@ DialogCommandTable ScriptCommands()
         {"mnuInlineItem", [](MarkupHost& h) { ShowStyleSheetEditor(h, StyleSheetMode::Inline); }},
         {"inStyleItem", [](MarkupHost& h) { ShowStyleSheetEditor(h, StyleSheetMode::InTag); }},
         {"mnuSpecialEffectsItem", &ShowDialog<CStuff>},
+        {"mnuPrescriptsItem", &ShowDialog<Form28>},
+        {"mnuScriptsItem", &ShowDialog<Form27>},
+        {"mnuIntagItem", &ShowDialog<InScript>},
+        {"mnuASPItem", &ShowDialog<ASP>},
+        {"mnuSearchEnginesItem", &ShowDialog<Form38>},
     };
     return table;
 }

@@ -1,0 +1,243 @@
+// The eight pages of the premade script dialog, as designed.
+#include "scripts/PremadeScriptsDialog.h"
+
+#include "platform/FlexGrid.h"
+#include "scripts/PremadeScriptMarkup.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLineEdit* lineEdit(QWidget* page, const char* name, const QString& text = QString())
+{
+    return named(new QLineEdit(text, page), name);
+}
+
+QPushButton* button(QWidget* page, const char* name, const QString& caption)
+{
+    return named(new QPushButton(caption, page), name);
+}
+
+// A page's OK button at its lower right.
+void addOk(QVBoxLayout* layout, QPushButton* ok)
+{
+    layout->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    layout->addLayout(row);
+}
+
+// A row grid with "-" and "+" beside it, under a cell editor.
+QHBoxLayout* gridWithButtons(vb::FlexGrid* grid, QPushButton* minus, QPushButton* plus)
+{
+    for (QPushButton* b : {minus, plus})
+        b->setFixedWidth(32);
+    auto* side = new QVBoxLayout;
+    side->addWidget(minus);
+    side->addWidget(plus);
+    side->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(grid);
+    row->addLayout(side);
+    row->addStretch(1);
+    return row;
+}
+
+vb::FlexGrid* rowGrid(QWidget* page, const char* name, int rows, int cols)
+{
+    auto* grid = named(new vb::FlexGrid(page), name);
+    grid->setFixedRows(0);
+    grid->setFixedCols(0);
+    grid->setRows(rows);
+    grid->setCols(cols);
+    grid->setMinimumHeight(110);
+    return grid;
+}
+
+} // namespace
+
+QWidget* Form28::buildCatalogue()
+{
+    auto* page = new QWidget(this);
+    List2 = named(new QListWidget(page), "List2");
+    List2->addItems(PremadeScriptNames(ScriptCatalogue::VBScript));
+    List1 = named(new QListWidget(page), "List1");
+    List1->addItems(PremadeScriptNames(ScriptCatalogue::JavaScript));
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(QStringLiteral("VBScript"), page), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("JavaScript"), page), 0, 1);
+    grid->addWidget(List2, 1, 0);
+    grid->addWidget(List1, 1, 1);
+    return page;
+}
+
+QWidget* Form28::buildPopupImage()
+{
+    auto* page = new QWidget(this);
+    popupTxtID = lineEdit(page, "popupTxtID", QStringLiteral("Popup1"));
+    popupTxtImage = lineEdit(page, "popupTxtImage");
+    Command5 = button(page, "Command5", QStringLiteral("&Find"));
+    popupTxtBegin = lineEdit(page, "popupTxtBegin", QStringLiteral("2"));
+    popupTxtEnd = lineEdit(page, "popupTxtEnd");
+    Command1 = button(page, "Command1", QStringLiteral("&OK"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("ID"), page), 0, 0);
+    grid->addWidget(popupTxtID, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Image"), page), 1, 0);
+    grid->addWidget(popupTxtImage, 1, 1);
+    grid->addWidget(Command5, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Beginning Width (Pixels)"), page), 2, 0);
+    grid->addWidget(popupTxtBegin, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Ending Width      (Pixels)"), page), 3, 0);
+    grid->addWidget(popupTxtEnd, 3, 1);
+    grid->setColumnStretch(1, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(grid);
+    addOk(layout, Command1);
+    return page;
+}
+
+QWidget* Form28::buildRandomColour()
+{
+    auto* page = new QWidget(this);
+    BCList1 = named(new QListWidget(page), "BCList1");
+    BCCommand1 = button(page, "BCCommand1", QStringLiteral("Add Color"));
+    BCCommand2 = button(page, "BCCommand2", QStringLiteral("Remove Color"));
+    BCOk = button(page, "BCOk", QStringLiteral("&OK"));
+    auto* side = new QVBoxLayout;
+    side->addWidget(BCCommand1);
+    side->addWidget(BCCommand2);
+    side->addStretch(1);
+    side->addWidget(BCOk);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(BCList1, 1);
+    layout->addLayout(side);
+    return page;
+}
+
+QWidget* Form28::buildRandomText()
+{
+    auto* page = new QWidget(this);
+    TextText1 = lineEdit(page, "TextText1");
+    TextGrid1 = rowGrid(page, "TextGrid1", 2, 1);
+    cmdTextMinus = button(page, "cmdTextMinus", QStringLiteral("-"));
+    cmdTextPlus = button(page, "cmdTextPlus", QStringLiteral("+"));
+    TextCommand2 = button(page, "TextCommand2", QStringLiteral("&OK"));
+    TextGrid1->setFixedWidth(3495 / 15 + 2 * TextGrid1->frameWidth());
+    TextText1->setFixedWidth(TextGrid1->width());
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(TextText1);
+    layout->addLayout(gridWithButtons(TextGrid1, cmdTextMinus, cmdTextPlus), 1);
+    addOk(layout, TextCommand2);
+    return page;
+}
+
+QWidget* Form28::buildLinkBox()
+{
+    auto* page = new QWidget(this);
+    LBText1 = lineEdit(page, "LBText1", QStringLiteral("LinkBox"));
+    LBText3 = lineEdit(page, "LBText3");
+    LBGrid1 = rowGrid(page, "LBGrid1", 1, 2);
+    cmdLBMinus = button(page, "cmdLBMinus", QStringLiteral("-"));
+    cmdLBPlus = button(page, "cmdLBPlus", QStringLiteral("+"));
+    LBCommand1 = button(page, "LBCommand1", QStringLiteral("&OK"));
+    auto* name = new QHBoxLayout;
+    name->addWidget(new QLabel(QStringLiteral("Name"), page));
+    name->addWidget(LBText1);
+    name->addStretch(1);
+    auto* captions = new QHBoxLayout;
+    auto* listing = new QLabel(QStringLiteral("Listing"), page);
+    listing->setFixedWidth(2750 / 15);
+    captions->addWidget(listing);
+    captions->addWidget(new QLabel(QStringLiteral("Link Address"), page));
+    captions->addStretch(1);
+    LBText3->setFixedWidth(5800 / 15);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(name);
+    layout->addWidget(LBText3);
+    layout->addLayout(captions);
+    layout->addLayout(gridWithButtons(LBGrid1, cmdLBMinus, cmdLBPlus), 1);
+    addOk(layout, LBCommand1);
+    return page;
+}
+
+QWidget* Form28::buildStatusBar()
+{
+    auto* page = new QWidget(this);
+    txtMessage = lineEdit(page, "txtMessage");
+    cmdScrollOK = button(page, "cmdScrollOK", QStringLiteral("&OK"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("The Message"), page));
+    layout->addWidget(txtMessage);
+    addOk(layout, cmdScrollOK);
+    return page;
+}
+
+QWidget* Form28::buildRollover()
+{
+    auto* page = new QWidget(this);
+    txtMainImage = lineEdit(page, "txtMainImage");
+    Command2 = button(page, "Command2", QStringLiteral("Find Image"));
+    txtRollImage = lineEdit(page, "txtRollImage");
+    Command3 = button(page, "Command3", QStringLiteral("Find Image"));
+    Command4 = button(page, "Command4", QStringLiteral("&OK"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Main Image"), page), 0, 0);
+    grid->addWidget(txtMainImage, 0, 1);
+    grid->addWidget(Command2, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Mouseover Image"), page), 1, 0);
+    grid->addWidget(txtRollImage, 1, 1);
+    grid->addWidget(Command3, 1, 2);
+    grid->setColumnStretch(1, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(grid);
+    addOk(layout, Command4);
+    return page;
+}
+
+QWidget* Form28::buildChangingBackground()
+{
+    auto* page = new QWidget(this);
+    const auto swatch = [page](const char* name) {
+        auto* label = named(new QLabel(page), name);
+        label->setFrameShape(QFrame::Box);
+        label->setAutoFillBackground(true);
+        label->setFixedSize(60, 22);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setToolTip(QStringLiteral("Click to choose the colour"));
+        return label;
+    };
+    lblCBColor1 = swatch("lblCBColor1");
+    lblCBColor2 = swatch("lblCBColor2");
+    SetSwatchColour(lblCBColor1, Qt::black);
+    SetSwatchColour(lblCBColor2, Qt::white);
+    txtCBSteps = lineEdit(page, "txtCBSteps", QStringLiteral("20"));
+    txtCBSteps->setFixedWidth(60);
+    Command7 = button(page, "Command7", QStringLiteral("&OK"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Color 1"), page), 0, 0);
+    grid->addWidget(lblCBColor1, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Color 2"), page), 1, 0);
+    grid->addWidget(lblCBColor2, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Steps"), page), 2, 0);
+    grid->addWidget(txtCBSteps, 2, 1);
+    grid->setColumnStretch(2, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(grid);
+    addOk(layout, Command7);
+    return page;
+}
