@@ -150,11 +150,6 @@ public:
     QString ChangeCase(const QString& Moder, const QString& Maintext) const;
 
     // --- tree ---
-    // The links of the chain that AddTags starts; P is the running node index.
-    void AddTags2(int& P);
-    void AddTags3(int& P);
-    void AddTags5(int& P);
-    void AddTags4(int& P);
     // A node of the reference tree was expanded.
     void TreeView1_Expand(int index);
 

@@ -3,7 +3,7 @@
 
 #include "app/MDIform1.h"
 #include "editor/ColorEngine.h"
-#include "editor/MainEditingHost.h"
+#include "app/MainEditingHost.h"
 #include "editor/UndoHistory.h"
 
 void DocumentWindow::Text1_KeyDown(int& keyCode, int)

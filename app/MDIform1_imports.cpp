@@ -81,15 +81,6 @@ std::optional<QString> convertFile(MDIform1& w, const QString& path, Kind kind, 
 
 } // namespace
 
-QString ImportPage(const QString& body)
-{
-    const QString CRLF = QStringLiteral("\r\n");
-    return QStringLiteral("<HTML>") + CRLF + QStringLiteral("<HEAD>") + CRLF +
-           QStringLiteral("<TITLE>Imported Page</TITLE>") + CRLF + QStringLiteral("</HEAD>") + CRLF +
-           QStringLiteral("<BODY>") + CRLF + body + CRLF + QStringLiteral("</BODY>") + CRLF +
-           QStringLiteral("</HTML>");
-}
-
 void MDIform1::mnuImport1_Click()
 {
     ImportRun run(*this);

@@ -51,30 +51,6 @@ void MDIform1::AddTags()
         tagtree::TreeBuilder(*tree).AddTags();
 }
 
-void MDIform1::AddTags2(int& P)
-{
-    if (tagtree::TreeView* tree = referenceTree(*this))
-        tagtree::TreeBuilder(*tree).AddTags2(P);
-}
-
-void MDIform1::AddTags3(int& P)
-{
-    if (tagtree::TreeView* tree = referenceTree(*this))
-        tagtree::TreeBuilder(*tree).AddTags3(P);
-}
-
-void MDIform1::AddTags5(int& P)
-{
-    if (tagtree::TreeView* tree = referenceTree(*this))
-        tagtree::TreeBuilder(*tree).AddTags5(P);
-}
-
-void MDIform1::AddTags4(int& P)
-{
-    if (tagtree::TreeView* tree = referenceTree(*this))
-        tagtree::TreeBuilder(*tree).AddTags4(P);
-}
-
 void MDIform1::AddNoder(int& P, const QString& NewNode)
 {
     if (tagtree::TreeView* tree = referenceTree(*this))

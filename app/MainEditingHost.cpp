@@ -1,4 +1,4 @@
-#include "editor/MainEditingHost.h"
+#include "app/MainEditingHost.h"
 
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"

@@ -3,7 +3,7 @@
 
 #include "editor/DocumentWindow.h"
 #include "editor/EditCommands.h"
-#include "editor/MainEditingHost.h"
+#include "app/MainEditingHost.h"
 
 void MDIform1::PortableColor(const QString& text)
 {
