@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "editor/DocumentHost.h"
 #include "editor/MarkupHost.h"
 
 class QAction;
@@ -23,7 +24,7 @@ class DocumentWindow;
 class WebsitePanel;
 class ButtonStrip;
 
-class MDIform1 : public QMainWindow, public MarkupHost {
+class MDIform1 : public QMainWindow, public MarkupHost, public DocumentHost {
     Q_OBJECT
 public:
     // useIE and the command-line argument text are fixed before the window loads.
@@ -93,8 +94,9 @@ public:
     void Addstuff(const QString& openTag, const QString& closeTag) override;
     void Smartcolor() override;
     void ChangeCase(bool upper);
-    void LoadPage(const QString& html) override;
-    void AddRecentFile(const QString& path);
+    void LoadPage(const QString& html) override { LoadPage(html, PageErrors::Say); }
+    void LoadPage(const QString& html, PageErrors errors);
+    void AddRecentFile(const QString& path) override;
     void ShowRecentFiles();
     void AddTags();
     void AddNoder(int& P, const QString& NewNode);
@@ -112,6 +114,7 @@ public:
     DocumentWindow* NewUntitledDocument() override;
     QWidget* MainWidget() override { return this; }
     void SetMainEnabled(bool enabled) override { setEnabled(enabled); }
+    // The status bar's panel 4, the one hint and message panel of every window.
     void SetHint(const QString& text) override { setPanelText(4, text); }
     QString WebsiteSelectedFile() const override;
     QStringList FontNames() const override;
@@ -119,6 +122,18 @@ public:
     std::optional<QString> AskFile(const FileAsk& ask) override;
     void ApplySettings() override;
     void RunCommand(const QString& item) override { Dispatch(item); }
+
+    // ---- What document windows use (DocumentHost) ----
+    QString EditorFontName() const override { return FonterName; }
+    QString EditorFontSize() const override { return Fonter; }
+    int PreviewRefreshSeconds() const override { return RefreshRate; }
+    void SetSizeText(const QString& text) override { setPanelText(2, text); }
+    void ShowEditingPopup() override;
+    void ColorTypedKey(DocumentWindow& document, int keyAscii) override;
+    void DocumentClosed() override { setOpenDocumentCount(OpenDocumentCount() - 1); }
+    void CancelExit() override { Canceler = true; }
+    void ShowManual(PageErrors errors) override;
+    void ShowVisualEditor() override;
 
     // ---- Start-up and shut-down ----
     // Runs the load sequence: settings into members, bars, website folders, the tree, the
@@ -160,8 +175,6 @@ public:
     void mnuW3CItem_Click();
     // Document button "Previews The HTML Document In An External Browser" (Command44(5)).
     void PreviewInExternalBrowser();
-    // While set, LoadPage leaves a page it cannot write unshown without a message.
-    bool QuietPageErrors = false;
 
 
     // --- files ---
@@ -250,9 +263,6 @@ private:
     bool m_ending = false;
     int m_windowState = 2;
 };
-
-// The one main window, or nullptr before it exists.
-MDIform1* MainWindow();
 
 // Each area wires its commands in one function, defined in the area's own file.
 void RegisterEditingCommands(MDIform1& w);

@@ -8,7 +8,7 @@
 #include "editor/DocumentWindow.h"
 #include "editor/FetchProgress.h"
 #include "editor/FileFilters.h"
-#include "editor/Form25.h"
+#include "editor/FindWindow.h"
 #include "editor/PageFetcher.h"
 #include "editor/RecentFiles.h"
 #include "editor/Untitled.h"
@@ -281,23 +281,8 @@ void MDIform1::Command44_Click(int Index)
 Form25* MDIform1::ShowFindWindow(bool replaceMode)
 {
     if (!findWindow) {
-        Form25::Host host;
-        host.documentsOpen = [this] { return OpenDocumentCount() != 0; };
-        host.activeEditor = [this]() -> vb::RichTextBox* {
-            DocumentWindow* doc = ActiveForm();
-            return doc ? doc->Text1 : nullptr;
-        };
-        host.takeUndoPoint = [this] {
-            if (DocumentWindow* doc = ActiveForm()) {
-                doc->usingKeys = false;
-                doc->ProcessUndo();
-                doc->ResetRedo();
-            }
-        };
-        host.focusMainWindow = [this] { activateWindow(); };
-        host.enableMainWindow = [this] { setEnabled(true); };
         // A guarded pointer: the window may go before the main window or with it.
-        findWindow = new Form25(host, this);
+        findWindow = new Form25(*this, this);
         findWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     findWindow->show();

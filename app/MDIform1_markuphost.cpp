@@ -25,11 +25,8 @@ void MDIform1::WriteSelection(const QString& text)
 
 void MDIform1::TakeUndoPoint()
 {
-    if (DocumentWindow* d = ActiveForm()) {
-        d->usingKeys = false;
-        d->ProcessUndo();
-        d->ResetRedo();
-    }
+    if (DocumentWindow* d = ActiveForm())
+        d->TakeUndoPoint();
 }
 
 DocumentWindow* MDIform1::NewUntitledDocument()

@@ -31,9 +31,7 @@ void applyInsert(MDIform1& w, DocumentWindow& doc, const TreeInsert& insert)
         w.PortableColor(insert.text);
         break;
     case TreeInsert::Road::Direct:
-        doc.usingKeys = false;
-        doc.ProcessUndo();
-        doc.ResetRedo();
+        doc.TakeUndoPoint();
         editor->setSelText(insert.text);
         if (insert.caretBack)
             editor->setSelStart(editor->SelStart() + editor->SelLength() - 1);

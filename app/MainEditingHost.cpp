@@ -64,11 +64,6 @@ void MainEditingHost::enableMainWindow()
 
 void MainEditingHost::takeUndoPoint(bool resetRedo)
 {
-    DocumentWindow* d = document();
-    if (!d)
-        return;
-    d->usingKeys = false;
-    d->ProcessUndo();
-    if (resetRedo)
-        d->ResetRedo();
+    if (DocumentWindow* d = document())
+        d->TakeUndoPoint(resetRedo);
 }

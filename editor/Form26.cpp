@@ -3,7 +3,7 @@
 #include "editor/UndoMarker.h"
 #include "platform/RichTextBox.h"
 
-Form26::Form26(QWidget* parent) : DocumentWindow(parent)
+Form26::Form26(DocumentHost& host, QWidget* parent) : DocumentWindow(host, parent)
 {
     setObjectName("Form26");
     setCaption("New");

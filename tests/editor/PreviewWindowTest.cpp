@@ -184,7 +184,6 @@ TEST_F(PreviewWindowTest, ManualThatCannotBeWrittenAtOpeningIsLeftOutWithoutAMes
     f->Timer1->start();
     f->Timer1_Timer(); // a box here would fail the test
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_FALSE(main->QuietPageErrors);
     // Asked for explicitly, the same failure is reported.
     dialogs.answer(MsgResult::OK);
     main->mnuManualItem_Click();
