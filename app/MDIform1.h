@@ -112,6 +112,11 @@ public:
     vb::RichTextBox* ActiveEditor() const override;
     void TakeUndoPoint() override;
     DocumentWindow* NewUntitledDocument() override;
+    // The one way a command opens an untitled document window: shown, active, counted
+    // among the open documents, captioned "New" and the next untitled number (unless told
+    // to take none, or none is left: numbered says which), and coloured.
+    enum class UntitledNumber { Next, None };
+    DocumentWindow* NewUntitledDocument(UntitledNumber number, bool* numbered = nullptr);
     QWidget* MainWidget() override { return this; }
     void SetMainEnabled(bool enabled) override { setEnabled(enabled); }
     // The status bar's panel 4, the one hint and message panel of every window.

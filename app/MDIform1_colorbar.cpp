@@ -24,13 +24,7 @@ public:
 
     bool documentOpen() const override { return m_w.OpenDocumentCount() > 0; }
 
-    QStringList pictureTypes() const override
-    {
-        QStringList types;
-        for (int i = 0; i < m_w.List4->count(); ++i)
-            types << m_w.List4->item(i)->text();
-        return types;
-    }
+    QStringList pictureTypes() const override { return m_w.ImageTypes(); }
 
     void openDocument(const QString& path) override
     {
@@ -45,7 +39,7 @@ public:
         }
     }
 
-    void setHint(const QString& text) override { m_w.setPanelText(4, text); }
+    void setHint(const QString& text) override { m_w.SetHint(text); }
     void treeMouseMove() override { m_w.TreeView1_MouseMove(); }
 
 private:
@@ -67,7 +61,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseMove)
-            m_w.setPanelText(4, QString());
+            m_w.SetHint(QString());
         return QObject::eventFilter(watched, event);
     }
 

@@ -33,21 +33,6 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The shared file dialog: the website folder to start in, the name last chosen offered
-// again, and the chosen name remembered. Nothing on Cancel or an empty name.
-std::optional<QString> askFile(MDIform1& w, bool save, const QString& pipeFilter)
-{
-    vb::FileDialogRequest request;
-    request.folder = w.WebsiteFolder();
-    request.fileName = w.CommonDialogFileName;
-    request.filter = DialogFilter(pipeFilter);
-    const auto path = save ? vb::dialogs().saveFile(request) : vb::dialogs().openFile(request);
-    if (!path || path->isEmpty())
-        return std::nullopt;
-    w.CommonDialogFileName = *path;
-    return path;
-}
-
 void activate(QMdiArea* area, DocumentWindow* doc)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget()))
@@ -107,7 +92,7 @@ void MDIform1::mnuNewItem_Click()
 
 void MDIform1::mnuOpenItem_Click()
 {
-    if (const auto path = askFile(*this, false, kDocumentFilter))
+    if (const auto path = AskFile({.filter = kDocumentFilter}))
         OpenDocumentFile(*path);
 }
 
@@ -124,21 +109,18 @@ void MDIform1::mnuInternetItem_Click()
                                                vb::kProgramTitle, QString());
     if (!answer || answer->isEmpty())
         return;
-    setPanelText(4, QStringLiteral("Getting HTML code from online web page."));
-    DocumentWindow* doc = NewDocumentWindow();
-    setOpenDocumentCount(OpenDocumentCount() + 1);
+    bool numbered = false;
+    DocumentWindow* doc = NewUntitledDocument(UntitledNumber::Next, &numbered);
+    SetHint(QStringLiteral("Getting HTML code from online web page."));
 
     auto fail = [this] {
-        setPanelText(4, QString());
+        SetHint(QString());
         vb::MsgBox(QStringLiteral("Unable to Establish Connection"));
     };
-    const auto number = NextUntitledNumber(NewNum);
-    if (!number) {
+    if (!numbered) {
         fail();
         return;
     }
-    NewNum = *number;
-    doc->setCaption(UntitledCaption(NewNum));
     const auto url = PageFetcher::AddressToUrl(*answer);
     if (!url) {
         fail();
@@ -151,7 +133,7 @@ void MDIform1::mnuInternetItem_Click()
     auto ended = [this, progress] {
         if (fetchWindow == progress)
             fetchWindow = nullptr;
-        setPanelText(4, QString());
+        SetHint(QString());
     };
     QPointer<DocumentWindow> target(doc);
     connect(progress, &FetchProgress::fetched, this, [this, target, ended](const QString& text) {
@@ -191,7 +173,7 @@ void MDIform1::mnuSaveregItem_Click()
 
 void MDIform1::mnuSaveItem_Click()
 {
-    const auto path = askFile(*this, true, kDocumentFilter);
+    const auto path = AskFile({.filter = kDocumentFilter, .save = true});
     DocumentWindow* doc = ActiveForm();
     if (!path || !doc)
         return;

@@ -29,11 +29,8 @@ void MDIform1::LoadPage(const QString& html, PageErrors errors)
         OpenInExternalBrowser(BrowserName, path);
         return;
     }
-    if (OpenDocumentCount() == 0) {
-        NewDocumentWindow(); // stays "New": no untitled number is taken
-        setOpenDocumentCount(OpenDocumentCount() + 1);
-        Smartcolor();
-    }
+    if (OpenDocumentCount() == 0)
+        NewUntitledDocument(UntitledNumber::None); // stays "New"
     if (auto* doc = qobject_cast<Form16*>(ActiveForm())) {
         doc->WebBrowser1->show();
         doc->WebBrowser1->load(QUrl::fromLocalFile(path));

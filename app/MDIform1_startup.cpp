@@ -42,7 +42,7 @@ QString programFolderStandIn()
 
 void MDIform1::MDIForm_Load(const QStringList& fontNames)
 {
-    setPanelText(4, "Getting Data From Computer");
+    SetHint("Getting Data From Computer");
 
     List6->clear();
     List6->addItems(fontNames);
@@ -150,7 +150,7 @@ void MDIform1::loadFirstDocument()
     TextLength = 0;
     TextStart = 0;
     doc->Saver = true;
-    setPanelText(4, QString());
+    SetHint(QString());
     Smartcolor();
     if (ActiveForm() && ActiveForm()->Text1->Text().isEmpty())
         startup();

@@ -81,7 +81,7 @@ void MDIform1::TreeView1_Expand(int index)
 
 void MDIform1::TreeView1_MouseMove()
 {
-    setPanelText(4, "Allows access to HTML language and other references.");
+    SetHint("Allows access to HTML language and other references.");
 }
 
 void RegisterTreeCommands(MDIform1& w)

@@ -43,7 +43,7 @@ int& MainEditingHost::rangeLength()
 
 void MainEditingHost::showColorStatus(const QString& text)
 {
-    m_main.setPanelText(4, text);
+    m_main.SetHint(text);
     // The run that follows keeps the event loop busy: show the text now.
     if (!text.isEmpty() && m_main.statusBar()->isVisible())
         m_main.statusBar()->repaint();
