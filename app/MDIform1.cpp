@@ -3,8 +3,8 @@
 #include "app/WebsitePanel.h"
 #include "app/WindowStateKeeper.h"
 #include "editor/DocumentWindow.h"
-#include "editor/Form16.h"
-#include "editor/Form26.h"
+#include "editor/PreviewDocumentWindow.h"
+#include "editor/PlainDocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 
@@ -39,7 +39,6 @@ MDIform1::MDIform1(bool useIE, const QString& commandLine, QWidget* parent)
     RegisterWysiwygCommands(*this);
     RegisterDialogCommands(*this);
     onCommand("mnuExitItem", [this] { mnuExitItem_Click(); });
-    onCommand("mnuDidYouKnow", [this] { mnuDidYouKnow_Click(); });
 }
 
 MDIform1::~MDIform1() = default;

@@ -4,7 +4,7 @@
 #include "app/MainEditingHost.h"
 #include "editor/ColorEngine.h"
 #include "editor/DocumentWindow.h"
-#include "editor/VisualEdit.h"
+#include "editor/WysiwygEditor.h"
 #include "tools/Documentation.h"
 
 #include <QAction>

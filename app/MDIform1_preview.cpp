@@ -2,9 +2,9 @@
 #include "app/MDIform1.h"
 
 #include "editor/ExternalBrowser.h"
-#include "editor/Form16.h"
+#include "editor/PreviewDocumentWindow.h"
 #include "editor/PreviewPage.h"
-#include "editor/VisualEdit.h"
+#include "editor/WysiwygEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 #include "tools/Documentation.h"

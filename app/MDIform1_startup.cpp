@@ -3,14 +3,13 @@
 
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
-#include "editor/VisualEdit.h"
+#include "editor/WysiwygEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
-#include "tools/Didyouknow.h"
+#include "tools/TipsDialog.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -158,19 +157,13 @@ void MDIform1::loadFirstDocument()
 
 void MDIform1::startup()
 {
-    if (GetSetting("Veltrane8", "Startup", "ShowStart", "yes") == "yes") {
-        Didyouknow dlg(*this, this);
-        ShowModal(&dlg);
-    }
+    if (GetSetting("Veltrane8", "Startup", "ShowStart", "yes") == "yes")
+        ShowTips(*this);
 }
 
 void MDIform1::mnuDidYouKnow_Click()
 {
-    const QString show = GetSetting("Veltrane8", "Startup", "ShowStart", "yes");
-    Didyouknow dlg(*this, this);
-    if (show == "no")
-        dlg.Check1->setChecked(false);
-    ShowModal(&dlg);
+    Dispatch(QStringLiteral("mnuDidYouKnow"));
 }
 
 bool MDIform1::MDIForm_QueryUnload()

@@ -1,12 +1,14 @@
 #include "tools/ToolCommands.h"
 
 #include "editor/DialogSupport.h"
+#include "tools/TipsDialog.h"
 
 #include <vector>
 
 DialogCommandTable ToolCommands()
 {
     static const std::vector<DialogCommand> table = {
+        {"mnuDidYouKnow", &ShowTips},
     };
     return table;
 }

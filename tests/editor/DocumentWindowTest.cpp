@@ -1,5 +1,5 @@
-#include "editor/Form16.h"
-#include "editor/Form26.h"
+#include "editor/PreviewDocumentWindow.h"
+#include "editor/PlainDocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 #include "support/MainWindowFixture.h"

@@ -1,7 +1,7 @@
 #include "support/Files.h"
 #include "app/MDIform1.h"
 #include "app/WebsitePanel.h"
-#include "editor/Form16.h"
+#include "editor/PreviewDocumentWindow.h"
 #include "editor/PreviewPage.h"
 #include "editor/PreviewWebPage.h"
 #include "platform/RichTextBox.h"

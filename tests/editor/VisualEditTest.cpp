@@ -1,5 +1,5 @@
-#include "editor/VisualEdit.h"
-#include "editor/VisualEditCommands.h"
+#include "editor/WysiwygEditor.h"
+#include "editor/WysiwygCommands.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 #include "VisualEditTestSupport.h"

@@ -1,8 +1,8 @@
-#include "editor/VisualEdit.h"
+#include "editor/WysiwygEditor.h"
 
 #include "platform/Universal.h"
 #include "editor/PreviewPage.h"
-#include "editor/VisualEditCommands.h"
+#include "editor/WysiwygCommands.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/VbColor.h"

@@ -1,4 +1,4 @@
-#include "editor/Form16.h"
+#include "editor/PreviewDocumentWindow.h"
 
 #include "editor/DocumentHost.h"
 #include "platform/RichTextBox.h"

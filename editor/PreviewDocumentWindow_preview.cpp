@@ -1,8 +1,8 @@
 // Preview handlers of the document window with a preview pane.
-#include "editor/Form16.h"
+#include "editor/PreviewDocumentWindow.h"
 
 #include "editor/DocumentHost.h"
-#include "editor/MultiPreview.h"
+#include "editor/MultiResolutionPreview.h"
 #include "editor/PreviewPage.h"
 #include "editor/PreviewWebPage.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "editor/Form26.h"
+#include "editor/PlainDocumentWindow.h"
 
 #include "editor/UndoMarker.h"
 #include "platform/RichTextBox.h"

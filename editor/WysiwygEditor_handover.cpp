@@ -1,11 +1,11 @@
 // The visual editor's hand-over: opening it on the active document and taking the edited
 // page back.
-#include "editor/VisualEdit.h"
+#include "editor/WysiwygEditor.h"
 
 #include "editor/DocumentWindow.h"
 #include "editor/MarkupHost.h"
 #include "editor/PreviewPage.h"
-#include "editor/VisualEditCommands.h"
+#include "editor/WysiwygCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 
