@@ -34,8 +34,11 @@ MDIform1::MDIform1(bool useIE, const QString& commandLine, QWidget* parent)
     RegisterEditingCommands(*this);
     RegisterPreviewCommands(*this);
     RegisterFileCommands(*this);
+    RegisterFindCommands(*this);
     RegisterTreeCommands(*this);
+    RegisterColorBarCommands(*this);
     RegisterWebsiteCommands(*this);
+    RegisterFrameCommands(*this);
     RegisterWysiwygCommands(*this);
     RegisterDialogCommands(*this);
     onCommand("mnuExitItem", [this] { mnuExitItem_Click(); });

@@ -273,8 +273,11 @@ private:
 void RegisterEditingCommands(MDIform1& w);
 void RegisterPreviewCommands(MDIform1& w);
 void RegisterFileCommands(MDIform1& w);
+void RegisterFindCommands(MDIform1& w);
 void RegisterTreeCommands(MDIform1& w);
+void RegisterColorBarCommands(MDIform1& w);
 void RegisterWebsiteCommands(MDIform1& w);
+void RegisterFrameCommands(MDIform1& w);
 void RegisterMenuCommands(MDIform1& w);
 void RegisterWysiwygCommands(MDIform1& w);
 // The command tables of builders/, scripts/, wizards/ and tools/.

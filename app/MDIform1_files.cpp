@@ -1,5 +1,5 @@
 // File commands of the main window: New, Open, Open From Internet, the recent files,
-// Save, Save As, Print, Close, Close All, the document buttons, and the Find window.
+// Save, Save As, Print, Close, Close All and the document buttons.
 #include "app/MDIform1.h"
 
 #include "platform/Universal.h"
@@ -8,7 +8,6 @@
 #include "editor/DocumentWindow.h"
 #include "editor/FetchProgress.h"
 #include "editor/FileFilters.h"
-#include "editor/FindWindow.h"
 #include "editor/PageFetcher.h"
 #include "editor/RecentFiles.h"
 #include "editor/Untitled.h"
@@ -23,6 +22,15 @@
 #include <QPointer>
 
 namespace {
+
+// The shared file dialog asked for a document to open or a name to save it under.
+FileAsk documentFileAsk(bool save)
+{
+    FileAsk ask;
+    ask.filter = kDocumentFilter;
+    ask.save = save;
+    return ask;
+}
 
 // Hourglass while a file is read; put back on every way out.
 class WaitCursor {
@@ -92,7 +100,7 @@ void MDIform1::mnuNewItem_Click()
 
 void MDIform1::mnuOpenItem_Click()
 {
-    if (const auto path = AskFile({.filter = kDocumentFilter}))
+    if (const auto path = AskFile(documentFileAsk(false)))
         OpenDocumentFile(*path);
 }
 
@@ -173,7 +181,7 @@ void MDIform1::mnuSaveregItem_Click()
 
 void MDIform1::mnuSaveItem_Click()
 {
-    const auto path = AskFile({.filter = kDocumentFilter, .save = true});
+    const auto path = AskFile(documentFileAsk(true));
     DocumentWindow* doc = ActiveForm();
     if (!path || !doc)
         return;
@@ -260,31 +268,6 @@ void MDIform1::Command44_Click(int Index)
     }
 }
 
-Form25* MDIform1::ShowFindWindow(bool replaceMode)
-{
-    if (!findWindow) {
-        // A guarded pointer: the window may go before the main window or with it.
-        findWindow = new Form25(*this, this);
-        findWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    findWindow->show();
-    findWindow->raise();
-    findWindow->activateWindow();
-    if (replaceMode)
-        findWindow->SwitchToReplaceMode();
-    return findWindow;
-}
-
-void MDIform1::mnuFindItem_Click()
-{
-    ShowFindWindow(false);
-}
-
-void MDIform1::mnuReplaceItem_Click()
-{
-    ShowFindWindow(true);
-}
-
 void RegisterFileCommands(MDIform1& w)
 {
     w.onCommand("mnuOpenItem", [&w] { w.mnuOpenItem_Click(); });
@@ -299,6 +282,4 @@ void RegisterFileCommands(MDIform1& w)
     // The website panel's document buttons; 7 (the organizer) is wired by its window.
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
         w.onCommand(QStringLiteral("Command44(%1)").arg(i), [&w, i] { w.Command44_Click(i); });
-    w.onCommand("mnuFindItem", [&w] { w.mnuFindItem_Click(); });
-    w.onCommand("mnuReplaceItem", [&w] { w.mnuReplaceItem_Click(); });
 }

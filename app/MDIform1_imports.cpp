@@ -43,7 +43,10 @@ private:
 
 std::optional<QString> askForFile(MDIform1& w, const QString& filter)
 {
-    return w.AskFile({.filter = filter, .title = QStringLiteral("Open")});
+    FileAsk ask;
+    ask.filter = filter;
+    ask.title = QStringLiteral("Open");
+    return w.AskFile(ask);
 }
 
 enum class Kind { Text, RichText, Other };
