@@ -1,7 +1,7 @@
 // What document windows use of the main window (DocumentHost).
 #include "app/MDIform1.h"
 
-#include "app/MainEditingHost.h"
+#include "app/MDIform1_editinghost.h"
 #include "editor/ColorEngine.h"
 #include "editor/DocumentWindow.h"
 #include "editor/WysiwygEditor.h"

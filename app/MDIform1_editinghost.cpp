@@ -1,4 +1,4 @@
-#include "app/MainEditingHost.h"
+#include "app/MDIform1_editinghost.h"
 
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
