@@ -10,7 +10,6 @@
 #include "editor/FileFilters.h"
 #include "editor/PageFetcher.h"
 #include "editor/RecentFiles.h"
-#include "editor/Untitled.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 

@@ -3,7 +3,6 @@
 
 #include "editor/DocumentWindow.h"
 #include "editor/TextImport.h"
-#include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 
 #include <QApplication>
