@@ -3,8 +3,8 @@
 #include "app/WebsitePanel.h"
 #include "app/WindowStateKeeper.h"
 #include "editor/DocumentWindow.h"
-#include "editor/Form16.h"
-#include "editor/Form26.h"
+#include "editor/PreviewDocumentWindow.h"
+#include "editor/PlainDocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 
@@ -22,19 +22,9 @@
 
 using namespace vb;
 
-namespace {
-MDIform1* g_main = nullptr;
-}
-
-MDIform1* MainWindow()
-{
-    return g_main;
-}
-
 MDIform1::MDIform1(bool useIE, const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), UseIE(useIE), m_commandLine(commandLine)
 {
-    g_main = this;
     setObjectName("MDIform1");
     setWindowTitle("Veltrane 8.0");
     buildFrame();
@@ -44,19 +34,17 @@ MDIform1::MDIform1(bool useIE, const QString& commandLine, QWidget* parent)
     RegisterEditingCommands(*this);
     RegisterPreviewCommands(*this);
     RegisterFileCommands(*this);
+    RegisterFindCommands(*this);
     RegisterTreeCommands(*this);
+    RegisterColorBarCommands(*this);
     RegisterWebsiteCommands(*this);
+    RegisterFrameCommands(*this);
     RegisterWysiwygCommands(*this);
     RegisterDialogCommands(*this);
     onCommand("mnuExitItem", [this] { mnuExitItem_Click(); });
-    onCommand("mnuDidYouKnow", [this] { mnuDidYouKnow_Click(); });
 }
 
-MDIform1::~MDIform1()
-{
-    if (g_main == this)
-        g_main = nullptr;
-}
+MDIform1::~MDIform1() = default;
 
 void MDIform1::buildFrame()
 {
@@ -167,7 +155,7 @@ QList<DocumentWindow*> MDIform1::documentWindows() const
 
 DocumentWindow* MDIform1::NewDocumentWindow()
 {
-    DocumentWindow* doc = UseIE ? static_cast<DocumentWindow*>(new Form16) : new Form26;
+    DocumentWindow* doc = UseIE ? static_cast<DocumentWindow*>(new Form16(*this)) : new Form26(*this);
     QMdiSubWindow* sub = mdiArea->addSubWindow(doc);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(doc->Caption());

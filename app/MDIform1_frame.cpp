@@ -6,6 +6,7 @@
 #include "app/WindowArrange.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QToolButton>
@@ -22,6 +23,29 @@ const char* const kDocumentMenuItems[] = {
 // Document buttons that act on the active document: Save, Save As, Print, Preview, Close
 // and colour-code.
 const int kDocumentButtons[] = {2, 3, 4, 5, 6, 8};
+
+// Moving the mouse over the bare surface of the document area or the main tool bar
+// empties the hint panel.
+class SurfaceHintFilter : public QObject {
+public:
+    explicit SurfaceHintFilter(MDIform1& w) : QObject(&w), m_w(w) {}
+    void watch(QWidget* surface)
+    {
+        surface->setMouseTracking(true);
+        surface->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            m_w.SetHint(QString());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MDIform1& m_w;
+};
 
 } // namespace
 
@@ -70,4 +94,20 @@ void MDIform1::mnuWindowItem_Click(int index)
 {
     if (index >= 0 && index <= 3)
         ArrangeDocumentWindows(*mdiArea, static_cast<WindowArrangement>(index));
+}
+
+void RegisterFrameCommands(MDIform1& w)
+{
+    w.onCommand("mnuToolBarItem", [&w] { w.mnuToolBarItem_Click(); });
+    w.onCommand("mnuColorBarItem", [&w] { w.mnuColorBarItem_Click(); });
+    w.onCommand("mnuCustomItem", [&w] { w.mnuCustomItem_Click(); });
+    w.onCommand("mnuSetWebItem", [&w] { w.mnuSetWebItem_Click(); });
+    for (int i = 0; i < 4; ++i)
+        w.onCommand(QStringLiteral("mnuWindowItem(%1)").arg(i), [&w, i] { w.mnuWindowItem_Click(i); });
+
+    QObject::connect(w.Text5, &QLineEdit::textChanged, &w, [&w] { w.Text5_Change(); });
+
+    auto* surfaces = new SurfaceHintFilter(w);
+    surfaces->watch(w.mdiArea->viewport());
+    surfaces->watch(w.Picture1);
 }

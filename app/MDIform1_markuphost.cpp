@@ -25,21 +25,28 @@ void MDIform1::WriteSelection(const QString& text)
 
 void MDIform1::TakeUndoPoint()
 {
-    if (DocumentWindow* d = ActiveForm()) {
-        d->usingKeys = false;
-        d->ProcessUndo();
-        d->ResetRedo();
-    }
+    if (DocumentWindow* d = ActiveForm())
+        d->TakeUndoPoint();
 }
 
 DocumentWindow* MDIform1::NewUntitledDocument()
 {
+    return NewUntitledDocument(UntitledNumber::Next);
+}
+
+DocumentWindow* MDIform1::NewUntitledDocument(UntitledNumber number, bool* numbered)
+{
     DocumentWindow* doc = NewDocumentWindow();
+    bool took = false;
     // At the counter's limit the window keeps the plain caption "New".
-    if (const auto number = NextUntitledNumber(NewNum)) {
-        NewNum = *number;
-        doc->setCaption(UntitledCaption(NewNum));
-    }
+    if (number == UntitledNumber::Next)
+        if (const auto next = NextUntitledNumber(NewNum)) {
+            NewNum = *next;
+            doc->setCaption(UntitledCaption(NewNum));
+            took = true;
+        }
+    if (numbered)
+        *numbered = took;
     setOpenDocumentCount(OpenDocumentCount() + 1);
     Smartcolor();
     return doc;

@@ -3,14 +3,13 @@
 
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
-#include "editor/VisualEdit.h"
+#include "editor/WysiwygEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
-#include "tools/Didyouknow.h"
+#include "tools/TipsDialog.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -42,7 +41,7 @@ QString programFolderStandIn()
 
 void MDIform1::MDIForm_Load(const QStringList& fontNames)
 {
-    setPanelText(4, "Getting Data From Computer");
+    SetHint("Getting Data From Computer");
 
     List6->clear();
     List6->addItems(fontNames);
@@ -150,7 +149,7 @@ void MDIform1::loadFirstDocument()
     TextLength = 0;
     TextStart = 0;
     doc->Saver = true;
-    setPanelText(4, QString());
+    SetHint(QString());
     Smartcolor();
     if (ActiveForm() && ActiveForm()->Text1->Text().isEmpty())
         startup();
@@ -158,19 +157,13 @@ void MDIform1::loadFirstDocument()
 
 void MDIform1::startup()
 {
-    if (GetSetting("Veltrane8", "Startup", "ShowStart", "yes") == "yes") {
-        Didyouknow dlg(*this, this);
-        ShowModal(&dlg);
-    }
+    if (GetSetting("Veltrane8", "Startup", "ShowStart", "yes") == "yes")
+        ShowTips(*this);
 }
 
 void MDIform1::mnuDidYouKnow_Click()
 {
-    const QString show = GetSetting("Veltrane8", "Startup", "ShowStart", "yes");
-    Didyouknow dlg(*this, this);
-    if (show == "no")
-        dlg.Check1->setChecked(false);
-    ShowModal(&dlg);
+    Dispatch(QStringLiteral("mnuDidYouKnow"));
 }
 
 bool MDIform1::MDIForm_QueryUnload()

@@ -1,6 +1,7 @@
 #include "app/ToolbarCommands.h"
 
 #include "app/MenuTreeData.h"
+#include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 
 #include <QHash>
@@ -120,23 +121,23 @@ PopupItem PopupItemAction(const QString& array, int index)
     return index >= 0 && index < row.size() ? row.at(index) : PopupItem{};
 }
 
-void RunPopupItem(Target& target, const QString& array, int index)
+void RunPopupItem(MarkupHost& host, const QString& array, int index)
 {
     const PopupItem item = PopupItemAction(array, index);
     switch (item.kind) {
     case PopupItem::None:
         break;
     case PopupItem::Command:
-        target.RunCommand(item.first);
+        host.RunCommand(item.first);
         break;
     case PopupItem::Insert:
-        target.PortableColor(item.first);
+        host.PortableColor(item.first);
         break;
     case PopupItem::Wrap:
-        target.Addstuff(item.first, item.second);
+        host.Addstuff(item.first, item.second);
         break;
     case PopupItem::InsertBeforeSelection:
-        target.PortableColor(item.first + target.SelectedText());
+        host.PortableColor(item.first + (host.ActiveEditor() ? host.ActiveEditor()->SelText() : QString()));
         break;
     }
 }
@@ -154,13 +155,13 @@ QString CustomText(int n)
                           QStringLiteral("1") + QString::number(n), QString());
 }
 
-void RunCustomTab(Target& target, int index)
+void RunCustomTab(MarkupHost& host, int index)
 {
     if (index < 2 || index > kCustomButtons + 1)
         return;
     const QString text = CustomText(index - 2);
     if (!text.isEmpty())
-        target.PortableColor(text);
+        host.PortableColor(text);
 }
 
 } // namespace toolbar

@@ -1,22 +1,13 @@
 #pragma once
 // What the main toolbar's tabs, their pop-up items and the custom bar do, as data and
-// plain functions; the main window supplies the insertion routines and the commands.
+// plain functions. They end where dialogs end: the host's insertion routines, the active
+// document's selection, and the menu commands that open dialogs.
+#include "editor/MarkupHost.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace toolbar {
-
-// Where toolbar and custom bar commands end: the main window's insertion routines, the
-// active document's selection, and the menu commands that open dialogs.
-class Target {
-public:
-    virtual ~Target() = default;
-    virtual void PortableColor(const QString& text) = 0;
-    virtual void Addstuff(const QString& open, const QString& close) = 0;
-    virtual QString SelectedText() = 0;
-    // Runs a menu command by its item name ("mnuTableItem"), as a click on it does.
-    virtual void RunCommand(const QString& actionName) = 0;
-};
 
 // The nine tabs of the main toolbar: captions, and the pop-up menu each opens.
 QStringList MainTabCaptions();
@@ -35,12 +26,12 @@ PopupItem PopupItemAction(const QString& array, int index);
 
 // A pop-up item's click: opens its dialog through the same menu command, or inserts its
 // snippet. An index without a row does nothing.
-void RunPopupItem(Target& target, const QString& array, int index);
+void RunPopupItem(MarkupHost& host, const QString& array, int index);
 
 // Custom bar: tab 1 opens the settings; tabs 2 to 7 insert the stored texts.
 constexpr int kCustomButtons = 6;
 QString CustomCaption(int n); // n = 0..5, from the settings (default "Custom" n+1)
 QString CustomText(int n);    // n = 0..5, read from the settings at each call
-void RunCustomTab(Target& target, int index); // index 2..7; others do nothing
+void RunCustomTab(MarkupHost& host, int index); // index 2..7; others do nothing
 
 } // namespace toolbar

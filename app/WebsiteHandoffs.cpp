@@ -1,6 +1,5 @@
 #include "app/WebsiteHandoffs.h"
 
-#include "app/MDIform1.h"
 #include "builders/GraphicsDialog.h"
 #include "builders/LinkDialog.h"
 #include "builders/SoundDialog.h"
@@ -10,26 +9,14 @@
 WebsiteHandoffs DefaultWebsiteHandoffs()
 {
     WebsiteHandoffs h;
-    h.graphicsDialog = [](const QString& name, std::optional<QSize> size) {
-        if (MDIform1* main = MainWindow())
-            ShowGraphicsDialog(*main, name, size);
-    };
-    h.soundDialog = [](const QString& name) {
-        if (MDIform1* w = MainWindow())
-            ShowSoundDialog(*w, name);
-    };
-    h.linkDialog = [](const QString& name) {
-        if (MDIform1* w = MainWindow())
-            ShowLinkDialog(*w, name);
-    };
-    h.propertiesDialog = [](const QString& path) {
-        if (MDIform1* main = MainWindow())
-            ShowFileProperties(*main, path);
-    };
-    h.fileRetriever = [] {};
-    h.thumbnailBrowser = [] {};
-    h.ftpUpload = [](const QString&, const QString&) {};
-    h.fontBrowser = [] {};
+    h.graphicsDialog = &ShowGraphicsDialog;
+    h.soundDialog = &ShowSoundDialog;
+    h.linkDialog = &ShowLinkDialog;
+    h.propertiesDialog = &ShowFileProperties;
+    h.fileRetriever = [](MarkupHost&) {};
+    h.thumbnailBrowser = [](MarkupHost&) {};
+    h.ftpUpload = [](MarkupHost&, const QString&, const QString&) {};
+    h.fontBrowser = [](MarkupHost&) {};
     return h;
 }
 

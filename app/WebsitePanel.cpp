@@ -397,11 +397,13 @@ void WebsitePanel::File2_DblClick()
             m_host->openDocument(path);
         break;
     case WebsiteFileKind::Picture:
-        websiteHandoffs().graphicsDialog(name, WantsPictureSize(name) ? PictureSize(path)
+        if (m_host)
+            websiteHandoffs().graphicsDialog(m_host->markupHost(), name, WantsPictureSize(name) ? PictureSize(path)
                                                                       : std::nullopt);
         break;
     case WebsiteFileKind::Sound:
-        websiteHandoffs().soundDialog(name);
+        if (m_host)
+            websiteHandoffs().soundDialog(m_host->markupHost(), name);
         break;
     case WebsiteFileKind::Nothing:
         break;
@@ -414,19 +416,24 @@ void WebsitePanel::Command93_Click(int index)
 {
     switch (index) {
     case 0:
-        websiteHandoffs().fileRetriever();
+        if (m_host)
+            websiteHandoffs().fileRetriever(m_host->markupHost());
         break;
     case 1:
-        websiteHandoffs().thumbnailBrowser();
+        if (m_host)
+            websiteHandoffs().thumbnailBrowser(m_host->markupHost());
         break;
     case 2:
         // The password stays out of the settings files; the upload window asks for it.
-        websiteHandoffs().ftpUpload(
+        if (m_host)
+            websiteHandoffs().ftpUpload(
+            m_host->markupHost(),
             vb::GetSetting(QStringLiteral("Veltrane8"), QStringLiteral("Direct"), QStringLiteral("FTPURL"), QString()),
             vb::GetSetting(QStringLiteral("Veltrane8"), QStringLiteral("Direct"), QStringLiteral("FTPUserName"), QString()));
         break;
     case 3:
-        websiteHandoffs().fontBrowser();
+        if (m_host)
+            websiteHandoffs().fontBrowser(m_host->markupHost());
         break;
     default:
         break;
@@ -446,7 +453,8 @@ bool WebsitePanel::haveSelection()
 void WebsitePanel::mnuWebsiteLinkItem_Click()
 {
     if (haveSelection())
-        websiteHandoffs().linkDialog(File2->FileName());
+        if (m_host)
+            websiteHandoffs().linkDialog(m_host->markupHost(), File2->FileName());
 }
 
 void WebsitePanel::mnuWebsiteRenameItem_Click()
@@ -492,5 +500,6 @@ void WebsitePanel::mnuWebsiteDeleteItem_Click()
 void WebsitePanel::mnuPropertiesItem_Click()
 {
     if (haveSelection())
-        websiteHandoffs().propertiesDialog(JoinFolderFile(FilePath(), File2->FileName()));
+        if (m_host)
+            websiteHandoffs().propertiesDialog(m_host->markupHost(), JoinFolderFile(FilePath(), File2->FileName()));
 }

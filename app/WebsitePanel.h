@@ -13,6 +13,8 @@ class QToolButton;
 class QHBoxLayout;
 
 // What the panel needs of the main window.
+class MarkupHost;
+
 class WebsiteHost {
 public:
     virtual ~WebsiteHost() = default;
@@ -22,6 +24,8 @@ public:
     virtual void openDocument(const QString& path) = 0;
     virtual void setHint(const QString& text) = 0; // the status bar's message panel
     virtual void treeMouseMove() = 0;              // the pointer moves over the reference tree
+    // What the windows the panel opens insert into and ask of the main window.
+    virtual MarkupHost& markupHost() = 0;
 };
 
 class WebsitePanel : public QWidget {

@@ -1,4 +1,4 @@
-#include "app/Start.h"
+#include "app/SplashWindow.h"
 
 #include <QApplication>
 

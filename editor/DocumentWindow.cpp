@@ -1,6 +1,6 @@
 #include "editor/DocumentWindow.h"
 
-#include "app/MDIform1.h"
+#include "editor/DocumentHost.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
@@ -8,11 +8,10 @@
 #include <QCloseEvent>
 #include <QTextDocument>
 #include <QMdiSubWindow>
-#include <QMenu>
 
 using namespace vb;
 
-DocumentWindow::DocumentWindow(QWidget* parent) : QWidget(parent)
+DocumentWindow::DocumentWindow(DocumentHost& host, QWidget* parent) : QWidget(parent), m_host(host)
 {
     Text1 = new RichTextBox(this);
     Text1->setObjectName("Text1");
@@ -48,19 +47,18 @@ void DocumentWindow::connectEditor()
 
 void DocumentWindow::applyEditorFont()
 {
-    MDIform1* w = MainWindow();
-    if (!w)
-        return;
-    const double size = Val(w->Fonter) > 0 ? Val(w->Fonter) : 8.5;
+    const QString name = m_host.EditorFontName();
+    const double stored = Val(m_host.EditorFontSize());
+    const double size = stored > 0 ? stored : 8.5;
     // Also the document's default, so text that replaces everything (a loaded file, a case
     // change) keeps the editor font instead of falling back to the widget's.
-    QFont font(w->FonterName);
+    QFont font(name);
     font.setPointSizeF(size);
     Text1->document()->setDefaultFont(font);
     Text1->setSelStart(0);
     Text1->setSelLength(Text1->Length() + 3);
     Text1->setSelFontSize(size);
-    Text1->setSelFontName(w->FonterName);
+    Text1->setSelFontName(name);
 }
 
 void DocumentWindow::Refresh()
@@ -71,27 +69,19 @@ void DocumentWindow::Refresh()
 
 void DocumentWindow::Text1_Change()
 {
-    if (MDIform1* w = MainWindow())
-        w->setPanelText(2, QString::number(Text1->Length()) + " bytes");
+    m_host.SetSizeText(QString::number(Text1->Length()) + " bytes");
     Saver = false;
 }
 
 void DocumentWindow::Text1_MouseDown(int button, int, int, int)
 {
-    if (button != 2)
-        return;
-    if (MDIform1* w = MainWindow()) {
-        if (w->hasMenuItem("mnuPop")) {
-            if (QMenu* pop = w->menuItem("mnuPop")->menu())
-                pop->exec(QCursor::pos());
-        }
-    }
+    if (button == 2)
+        m_host.ShowEditingPopup();
 }
 
 void DocumentWindow::Text1_MouseMove()
 {
-    if (MDIform1* w = MainWindow())
-        w->setPanelText(4, "Edit Your HTML Document");
+    m_host.SetHint("Edit Your HTML Document");
 }
 
 int DocumentWindow::outerWidthTwips() const
@@ -108,15 +98,12 @@ int DocumentWindow::outerHeightTwips() const
 
 bool DocumentWindow::Form_QueryUnload()
 {
-    MDIform1* w = MainWindow();
-    auto closed = [w] {
-        if (w)
-            w->setOpenDocumentCount(w->OpenDocumentCount() - 1);
+    auto closed = [this] {
+        m_host.DocumentClosed();
         return true;
     };
-    auto cancelled = [w] {
-        if (w)
-            w->Canceler = true;
+    auto cancelled = [this] {
+        m_host.CancelExit();
         return false;
     };
     if (Saver)
@@ -135,16 +122,13 @@ bool DocumentWindow::Form_QueryUnload()
     if (!IsUntitled()) {
         path = Caption();
     } else {
-        FileDialogRequest req;
-        req.filter = "HTML Files (*.htm)";
-        req.folder = w ? w->WebsiteFolder() : QString();
-        req.fileName = w ? w->CommonDialogFileName : QString();
-        const auto chosen = dialogs().saveFile(req);
+        FileAsk ask;
+        ask.filter = "HTML Files (*.htm)|*.htm";
+        ask.save = true;
+        const auto chosen = m_host.AskFile(ask);
         if (!chosen)
             return cancelled();
         path = *chosen;
-        if (w)
-            w->CommonDialogFileName = path;
     }
     QString error;
     if (!Text1->SaveFile(path, &error)) {
@@ -152,8 +136,7 @@ bool DocumentWindow::Form_QueryUnload()
         MsgBox("Cannot save " + path + ": " + error, MsgButtons::OK, MsgIcon::Critical);
         return cancelled();
     }
-    if (w)
-        w->AddRecentFile(path);
+    m_host.AddRecentFile(path);
     Saver = true;
     return closed();
 }

@@ -1,17 +1,19 @@
 #pragma once
 // The contract shared by the two document window classes: Form16 (editor with a live
 // preview pane) and Form26 (editor only). Other windows reach the active one through
-// MDIform1::ActiveForm() and use only these members.
+// their host (MarkupHost::ActiveDocument) and use only these members. What a document
+// window needs of its main window comes through the DocumentHost it is made with.
 #include <QWidget>
 #include <memory>
 
 namespace vb { class RichTextBox; }
+class DocumentHost;
 class UndoHistory;
 
 class DocumentWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit DocumentWindow(QWidget* parent = nullptr);
+    explicit DocumentWindow(DocumentHost& host, QWidget* parent = nullptr);
     ~DocumentWindow() override;
 
     vb::RichTextBox* Text1 = nullptr;
@@ -28,6 +30,9 @@ public:
     void setFilePath(const QString& path);
 
     // Undo history (one per window).
+    // The undo point every whole change starts with: the typing run ends, a snapshot is
+    // taken and, unless told otherwise (the case commands), the redo history is emptied.
+    void TakeUndoPoint(bool resetRedo = true);
     void ProcessUndo();
     void ResetRedo();
     void HandleUndo();
@@ -55,9 +60,11 @@ protected:
     // Outer size of the window in twips (frame and caption included).
     int outerWidthTwips() const;
     int outerHeightTwips() const;
-    // Applies the main window's editor font to the whole text and to what is typed next.
+    // Applies the host's editor font to the whole text and to what is typed next.
     void applyEditorFont();
     void connectEditor();
+
+    DocumentHost& m_host;
 
 private:
     QString m_caption;

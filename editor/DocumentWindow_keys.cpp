@@ -1,9 +1,7 @@
 // Key handling of the editor: typing runs and colouring while typing.
 #include "editor/DocumentWindow.h"
 
-#include "app/MDIform1.h"
-#include "editor/ColorEngine.h"
-#include "editor/MainEditingHost.h"
+#include "editor/DocumentHost.h"
 #include "editor/UndoHistory.h"
 
 void DocumentWindow::Text1_KeyDown(int& keyCode, int)
@@ -13,9 +11,5 @@ void DocumentWindow::Text1_KeyDown(int& keyCode, int)
 
 void DocumentWindow::Text1_KeyPress(int& keyAscii)
 {
-    MDIform1* main = MainWindow();
-    if (!main)
-        return;
-    MainEditingHost host(*main, this);
-    editor::ColorTypedKey(host, *Text1, keyAscii);
+    m_host.ColorTypedKey(*this, keyAscii);
 }

@@ -11,6 +11,14 @@ UndoHistory& DocumentUndo(DocumentWindow& d)
     return *d.Undo;
 }
 
+void DocumentWindow::TakeUndoPoint(bool resetRedo)
+{
+    usingKeys = false;
+    ProcessUndo();
+    if (resetRedo)
+        ResetRedo();
+}
+
 void DocumentWindow::ProcessUndo()
 {
     DocumentUndo(*this).ProcessUndo();

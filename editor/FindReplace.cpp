@@ -12,18 +12,19 @@ int SearchOptions(bool matchCase, bool wholeWords)
     return options;
 }
 
-int FindNextHit(vb::RichTextBox& editor, const QString& what, int lastHit, int options,
-                const std::optional<QString>& replacement)
+int SearchOptions(const FindRequest& request)
+{
+    return SearchOptions(request.matchCase, request.wholeWords);
+}
+
+int FindNextHit(vb::RichTextBox& editor, const QString& what, int lastHit, int options)
 {
     if (what.isEmpty())
         return -1;
     const int start = lastHit + 1;
     if (start < 0 || start >= editor.Length())
         return -1;
-    const int hit = editor.Find(what, start, -1, options);
-    if (hit >= 0 && replacement)
-        editor.setSelText(*replacement);
-    return hit;
+    return editor.Find(what, start, -1, options);
 }
 
 namespace {
@@ -71,6 +72,16 @@ std::vector<int> ReplaceAllPositions(const QString& text, const QString& what,
         from = i + what.size();
     }
     return hits;
+}
+
+QString ReplaceAllText(const QString& text, const FindRequest& request)
+{
+    const std::vector<int> hits =
+        ReplaceAllPositions(text, request.what, request.replacement, SearchOptions(request));
+    QString result = text;
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+        result.replace(*it, request.what.size(), request.replacement);
+    return result;
 }
 
 int ReplaceAllHits(vb::RichTextBox& editor, const QString& what, const QString& replacement,

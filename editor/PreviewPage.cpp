@@ -1,6 +1,5 @@
 #include "editor/PreviewPage.h"
 
-#include "app/MDIform1.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -49,22 +48,13 @@ int PreviewScrollValue(const QVariant& shown)
     return static_cast<int>(qBound(-2147483647.0, value, 2147483647.0));
 }
 
-QString PreviewCachePathIn(const QString& websiteFolder)
+QString PreviewCachePath(const QString& websiteFolder)
 {
+    const QString folder = websiteFolder.isEmpty() ? QDir::homePath() : websiteFolder;
     const QString name = QStringLiteral("caching.htm");
-    if (websiteFolder.endsWith(QLatin1Char('/')))
-        return websiteFolder + name;
-    return websiteFolder + QLatin1Char('/') + name;
-}
-
-QString PreviewCachePath()
-{
-    // Worked out afresh each time, so it follows the website panel.
-    const MDIform1* w = MainWindow();
-    QString folder = w ? w->WebsiteFolder() : QString();
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return PreviewCachePathIn(folder);
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
 }
 
 bool WritePreviewCache(const QString& path, const QString& text, QString* error)

@@ -18,9 +18,9 @@ int PreviewScrollValue(const QVariant& shown);
 // Script run in the pane to read its title and vertical scroll offset.
 extern const QString kScrollProbeScript;
 
-// "caching.htm" in the given folder, or in the website folder of the main window.
-QString PreviewCachePathIn(const QString& websiteFolder);
-QString PreviewCachePath();
+// "caching.htm" in the website folder (the home folder while there is none). Worked out
+// afresh at each use, so it follows the website panel.
+QString PreviewCachePath(const QString& websiteFolder);
 
 // Replaces the file at `path` with `text` atomically: a link planted at the path is
 // replaced rather than followed, and a failed write leaves the old file whole.

@@ -137,3 +137,12 @@ QString PointsToHtmlSize(int points)
     if (points > 35) r = QStringLiteral("7");
     return r;
 }
+
+QString ImportPage(const QString& body)
+{
+    const QString CRLF = QStringLiteral("\r\n");
+    return QStringLiteral("<HTML>") + CRLF + QStringLiteral("<HEAD>") + CRLF +
+           QStringLiteral("<TITLE>Imported Page</TITLE>") + CRLF + QStringLiteral("</HEAD>") + CRLF +
+           QStringLiteral("<BODY>") + CRLF + body + CRLF + QStringLiteral("</BODY>") + CRLF +
+           QStringLiteral("</HTML>");
+}

@@ -1,29 +1,21 @@
 #include "tools/Documentation.h"
 
-#include "app/MDIform1.h"
+#include "editor/MarkupHost.h"
 
 namespace Documentation {
 
-namespace {
-void Show(const QString& page)
-{
-    if (MDIform1* w = MainWindow())
-        w->LoadPage(page);
-}
-} // namespace
+void ShowManual(MarkupHost& host) { host.LoadPage(ManualText()); }
+void ShowLesson1(MarkupHost& host) { host.LoadPage(LessonText(1)); }
+void ShowLesson2(MarkupHost& host) { host.LoadPage(LessonText(2)); }
+void ShowLesson3(MarkupHost& host) { host.LoadPage(LessonText(3)); }
+void ShowLesson4(MarkupHost& host) { host.LoadPage(LessonText(4)); }
+void ShowLesson5(MarkupHost& host) { host.LoadPage(LessonText(5)); }
+void ShowLesson6(MarkupHost& host) { host.LoadPage(LessonText(6)); }
 
-void ShowManual() { Show(ManualText()); }
-void ShowLesson1() { Show(LessonText(1)); }
-void ShowLesson2() { Show(LessonText(2)); }
-void ShowLesson3() { Show(LessonText(3)); }
-void ShowLesson4() { Show(LessonText(4)); }
-void ShowLesson5() { Show(LessonText(5)); }
-void ShowLesson6() { Show(LessonText(6)); }
-
-void ShowLesson(int lesson)
+void ShowLesson(MarkupHost& host, int lesson)
 {
     if (lesson >= 1 && lesson <= 6)
-        Show(LessonText(lesson));
+        host.LoadPage(LessonText(lesson));
 }
 
 } // namespace Documentation

@@ -230,7 +230,7 @@ TEST_F(MainFrameTest, DocumentButtonsRunTheirCommandsAndFtpMatchesTheMenu)
     EXPECT_EQ(ran, (QStringList{"5", "0", "8"}));
 
     QStringList ftp;
-    websiteHandoffs().ftpUpload = [&ftp](const QString& server, const QString& user) {
+    websiteHandoffs().ftpUpload = [&ftp](MarkupHost&, const QString& server, const QString& user) {
         ftp << server + "|" + user;
     };
     vb::SaveSetting("Veltrane8", "Direct", "FTPURL", "ftp.example.org");

@@ -1,7 +1,8 @@
 #include "app/MenuTreeData.h"
 #include "app/ToolbarCommands.h"
-#include "support/TestDoubles.h"
 #include "platform/Settings.h"
+#include "support/RecordingMarkupHost.h"
+#include "support/TestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,17 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-// Records what a command asked of the main window.
-struct RecordingTarget : toolbar::Target {
+// Records what a command asked of the main window; the active document's selection is "sel".
+struct RecordingTarget : vbtest::RecordingMarkupHost {
     QStringList calls;
-    QString selection = QStringLiteral("sel");
+    RecordingTarget()
+    {
+        editor->setText(QStringLiteral("sel"));
+        editor->setSelStart(0);
+        editor->setSelLength(3);
+    }
     void PortableColor(const QString& t) override { calls << "PortableColor:" + t; }
     void Addstuff(const QString& a, const QString& b) override { calls << "Addstuff:" + a + "|" + b; }
-    QString SelectedText() override { return selection; }
     void RunCommand(const QString& n) override { calls << "Command:" + n; }
 };
 

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "support/RecordingMarkupHost.h"
+
 namespace {
 
 class FakeHost : public WebsiteHost {
@@ -23,10 +25,12 @@ public:
     void openDocument(const QString& path) override { opened << path; }
     void setHint(const QString& text) override { hints << text; }
     void treeMouseMove() override { hints << "(tree)"; }
+    MarkupHost& markupHost() override { return markup; }
 
     bool docOpen = true;
     QStringList types{".bmp", ".jpg", ".gif", ".png", ".wrl"};
     QStringList opened, hints;
+    vbtest::RecordingMarkupHost markup;
 };
 
 // Records every hand-off as one line of text.
@@ -35,17 +39,17 @@ public:
     HandoffRecorder()
     {
         WebsiteHandoffs& h = websiteHandoffs();
-        h.graphicsDialog = [this](const QString& n, std::optional<QSize> s) {
+        h.graphicsDialog = [this](MarkupHost&, const QString& n, std::optional<QSize> s) {
             calls << (s ? QStringLiteral("graphics %1 %2x%3").arg(n).arg(s->width()).arg(s->height())
                         : QStringLiteral("graphics %1").arg(n));
         };
-        h.soundDialog = [this](const QString& n) { calls << "sound " + n; };
-        h.linkDialog = [this](const QString& n) { calls << "link " + n; };
-        h.propertiesDialog = [this](const QString& p) { calls << "properties " + p; };
-        h.fileRetriever = [this] { calls << "retriever"; };
-        h.thumbnailBrowser = [this] { calls << "thumbnails"; };
-        h.ftpUpload = [this](const QString& s, const QString& u) { calls << "ftp " + s + " " + u; };
-        h.fontBrowser = [this] { calls << "fonts"; };
+        h.soundDialog = [this](MarkupHost&, const QString& n) { calls << "sound " + n; };
+        h.linkDialog = [this](MarkupHost&, const QString& n) { calls << "link " + n; };
+        h.propertiesDialog = [this](MarkupHost&, const QString& p) { calls << "properties " + p; };
+        h.fileRetriever = [this](MarkupHost&) { calls << "retriever"; };
+        h.thumbnailBrowser = [this](MarkupHost&) { calls << "thumbnails"; };
+        h.ftpUpload = [this](MarkupHost&, const QString& s, const QString& u) { calls << "ftp " + s + " " + u; };
+        h.fontBrowser = [this](MarkupHost&) { calls << "fonts"; };
     }
     ~HandoffRecorder() { websiteHandoffs() = DefaultWebsiteHandoffs(); }
     QStringList calls;

@@ -1,8 +1,9 @@
-#include "editor/Form16.h"
-#include "editor/Form26.h"
+#include "editor/PreviewDocumentWindow.h"
+#include "editor/PlainDocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 #include "support/MainWindowFixture.h"
+#include "support/RecordingDocumentHost.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@ namespace {
 class DocumentWindowTest : public MainWindowTest {
 protected:
     void SetUp() override { SaveSetting("Veltrane8", "Startup", "ShowStart", "no"); }
+    vbtest::RecordingDocumentHost host; // for windows made without a main window
 };
 } // namespace
 
@@ -29,7 +31,7 @@ TEST_F(DocumentWindowTest, SplitDirectionAndShareComeFromTheSettings)
     for (const Case& c : cases) {
         SaveSetting("Veltrane8", "Settings", "VerticalMain", c.vertical);
         SaveSetting("Veltrane8", "Settings", "EditPercent", c.percent);
-        Form16 f;
+        Form16 f(host);
         EXPECT_EQ(f.Vertical, c.side) << c.vertical;
         EXPECT_EQ(f.Slider1->value(), c.position) << c.percent;
         EXPECT_TRUE(f.Saver);
@@ -42,7 +44,7 @@ TEST_F(DocumentWindowTest, LayoutKeepsTheEditorShareAndTheCaret)
 {
     SaveSetting("Veltrane8", "Settings", "VerticalMain", "True");
     SaveSetting("Veltrane8", "Settings", "EditPercent", "50");
-    Form16 f;
+    Form16 f(host);
     f.resize(800, 500);
     f.show();
     f.Text1->setText("abcdef");
@@ -64,7 +66,7 @@ TEST_F(DocumentWindowTest, PressingTheSplitterTowardsThePreviewGrowsTheEditor)
     for (const Case c : {Case{"True", true}, Case{"False", false}}) {
         SaveSetting("Veltrane8", "Settings", "VerticalMain", c.vertical);
         SaveSetting("Veltrane8", "Settings", "EditPercent", "50");
-        Form16 f;
+        Form16 f(host);
         f.resize(800, 600);
         f.show();
         const auto extent = [&] { return c.side ? f.Text1->width() : f.Text1->height(); };

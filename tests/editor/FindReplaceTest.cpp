@@ -1,7 +1,8 @@
 #include "QtPrinters.h"
 #include "editor/FindReplace.h"
-#include "editor/Form25.h"
+#include "editor/FindWindow.h"
 #include "platform/RichTextBox.h"
+#include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
 #include <QCheckBox>
@@ -13,23 +14,32 @@
 
 namespace {
 
-// The Find window over one editor standing in for the active document.
-struct FindFixture {
-    vb::RichTextBox editor;
-    bool open = true;
-    int undoPoints = 0;
+// A host whose one editor stands in for the active document, and which keeps the text an
+// undo point would snapshot.
+struct FindHost : vbtest::RecordingMarkupHost {
     QString textAtUndoPoint;
+    void TakeUndoPoint() override
+    {
+        RecordingMarkupHost::TakeUndoPoint();
+        textAtUndoPoint = editor->Text();
+    }
+};
+
+// The Find window over the host's editor.
+struct FindFixture {
+    FindHost host;
+    vb::RichTextBox& editor = *host.editor;
+    int& undoPoints = host.undoPoints;
+    QString& textAtUndoPoint = host.textAtUndoPoint;
     std::unique_ptr<Form25> form;
 
     explicit FindFixture(const QString& text)
     {
         editor.setText(text);
-        Form25::Host host;
-        host.documentsOpen = [this] { return open; };
-        host.activeEditor = [this] { return open ? &editor : nullptr; };
-        host.takeUndoPoint = [this] { ++undoPoints; textAtUndoPoint = editor.Text(); };
         form = std::make_unique<Form25>(host);
     }
+    // Every document closed.
+    void closeAll() { host.openDocuments = 0; }
 
     // Clicks Find Next; returns the hit it reports, or -1 after "Text Not Found".
     int findNext(vbtest::ScriptedDialogs& dlg)
@@ -151,6 +161,8 @@ TEST(FindWindow, ReplaceAllReplacesEveryHitOnceInOneUndoStep)
         f.form->Text2->setText(c.with);
         f.form->Check1->setChecked(c.matchCase);
         f.form->chkWholeWords->setChecked(c.wholeWords);
+        // The window's controls as a plain request give the same text without a window.
+        EXPECT_EQ(ReplaceAllText(c.text, f.form->read()), c.result) << c.text << " / " << c.what;
         dlg.answer(vb::MsgResult::OK);
         f.form->Command1->click();
         EXPECT_EQ(f.editor.Text(), c.result) << c.text << " / " << c.what << " -> " << c.with;
@@ -183,7 +195,7 @@ TEST(FindWindow, WithNoDocumentOpenEveryClickSaysSo)
 {
     vbtest::ScriptedDialogs dlg;
     FindFixture f("abc");
-    f.open = false;
+    f.closeAll();
     f.form->SwitchToReplaceMode();
     f.form->Text1->setText("b");
     dlg.answer(vb::MsgResult::OK);
@@ -281,6 +293,13 @@ TEST(ReplaceAll, MatchesAFindAndReplaceLoopOverTheEditor)
                     from = loop.SelStart();
                 }
                 ASSERT_EQ(fast.Text(), loop.Text())
+                    << text.toStdString() << " / " << p.what << " -> " << p.with << " options " << options;
+                FindRequest request;
+                request.what = p.what;
+                request.replacement = p.with;
+                request.matchCase = options & vb::rtfMatchCase;
+                request.wholeWords = options & vb::rtfWholeWord;
+                ASSERT_EQ(ReplaceAllText(text, request), loop.Text())
                     << text.toStdString() << " / " << p.what << " -> " << p.with << " options " << options;
             }
         }

@@ -1,5 +1,5 @@
 #include "FileCommandsFixture.h"
-#include "editor/Form25.h"
+#include "editor/FindWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -69,9 +69,9 @@ TEST(PreviewPage, ScrollValueFromWhatThePaneShowed)
 
 TEST(PreviewPage, CachePathInTheWebsiteFolder)
 {
-    EXPECT_EQ(PreviewCachePathIn("/"), "/caching.htm");
-    EXPECT_EQ(PreviewCachePathIn("/home/ann/site"), "/home/ann/site/caching.htm");
-    EXPECT_EQ(PreviewCachePathIn("/home/ann/my site"), "/home/ann/my site/caching.htm");
+    EXPECT_EQ(PreviewCachePath("/"), "/caching.htm");
+    EXPECT_EQ(PreviewCachePath("/home/ann/site"), "/home/ann/site/caching.htm");
+    EXPECT_EQ(PreviewCachePath("/home/ann/my site"), "/home/ann/my site/caching.htm");
 }
 
 TEST(PreviewPage, CacheWriteReplacesOldPageExactly)

@@ -1,7 +1,7 @@
 #include "support/Files.h"
 #include "app/MDIform1.h"
 #include "app/WebsitePanel.h"
-#include "editor/Form16.h"
+#include "editor/PreviewDocumentWindow.h"
 #include "editor/PreviewPage.h"
 #include "editor/PreviewWebPage.h"
 #include "platform/RichTextBox.h"
@@ -184,7 +184,6 @@ TEST_F(PreviewWindowTest, ManualThatCannotBeWrittenAtOpeningIsLeftOutWithoutAMes
     f->Timer1->start();
     f->Timer1_Timer(); // a box here would fail the test
     EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_FALSE(main->QuietPageErrors);
     // Asked for explicitly, the same failure is reported.
     dialogs.answer(MsgResult::OK);
     main->mnuManualItem_Click();

@@ -2,8 +2,8 @@
 #include "VisualEditTestSupport.h"
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
-#include "editor/Form16.h"
-#include "editor/VisualEdit.h"
+#include "editor/PreviewDocumentWindow.h"
+#include "editor/WysiwygEditor.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 #include "platform/VbColor.h"
@@ -76,7 +76,7 @@ TEST_F(VisualEditHandBackTest, YesPutsTheEditedPageIntoTheDocument)
 {
     editThenClose(true);
     dialogs.answer(vb::MsgResult::Yes);
-    ShowVisualEditModal();
+    ShowVisualEditModal(*main);
 
     ASSERT_EQ(dialogs.modalShown, QStringList({"VisualEdit"}));
     EXPECT_EQ(pageAtOpen, kPage);
@@ -97,7 +97,7 @@ TEST_F(VisualEditHandBackTest, UndoAfterTheHandBackBringsTheOldTextBack)
 {
     editThenClose(true);
     dialogs.answer(vb::MsgResult::Yes);
-    ShowVisualEditModal();
+    ShowVisualEditModal(*main);
     ASSERT_EQ(doc->Text1->Text().toStdString(), kBoldPage.toStdString());
     // The returned page is coloured like any other text put into an editor.
     doc->Text1->setSelStart(1);
@@ -121,7 +121,7 @@ TEST_F(VisualEditHandBackTest, NoLeavesTheDocumentAlone)
 {
     editThenClose(true);
     dialogs.answer(vb::MsgResult::No);
-    ShowVisualEditModal();
+    ShowVisualEditModal(*main);
 
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Save changes to document");
@@ -144,7 +144,7 @@ TEST_F(VisualEditHandBackTest, FramesetDocumentsAreRefused)
             if (fromMenu)
                 main->Dispatch("mnuVisualItem");
             else
-                ShowVisualEditModal();
+                ShowVisualEditModal(*main);
             ASSERT_EQ(dialogs.boxes.size(), 1u);
             EXPECT_EQ(dialogs.boxes[0].text, "Cannot load Frameset documents");
             EXPECT_EQ(dialogs.boxes[0].buttons, vb::MsgButtons::OK);
@@ -174,7 +174,7 @@ TEST_F(VisualEditHandBackTest, FromTheMenuThePageGoesToTheDocumentActiveAtClosin
     EXPECT_EQ(VisualEditWindow(), w);
     EXPECT_EQ(vbtest::ReadUtf8(cachePath()), "<P>other</P>");
     // The document window's button cannot show the open window modally; it does nothing.
-    ShowVisualEditModal();
+    ShowVisualEditModal(*main);
     EXPECT_TRUE(dialogs.modalShown.isEmpty());
     EXPECT_EQ(VisualEditWindow(), w);
 

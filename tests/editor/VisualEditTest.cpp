@@ -1,5 +1,6 @@
-#include "editor/VisualEdit.h"
-#include "editor/VisualEditCommands.h"
+#include "editor/WysiwygEditor.h"
+#include "editor/WysiwygCommands.h"
+#include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 #include "VisualEditTestSupport.h"
 
@@ -30,7 +31,7 @@ class VisualEditWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        w = new VisualEdit;
+        w = new VisualEdit(host);
         w->Timer1->stop(); // the tests load their own pages
         w->show();
     }
@@ -41,6 +42,7 @@ protected:
         delete w;
     }
     vbtest::ScriptedDialogs dialogs;
+    vbtest::RecordingMarkupHost host;
     VisualEdit* w = nullptr;
 };
 

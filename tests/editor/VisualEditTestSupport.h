@@ -2,7 +2,7 @@
 // Helpers for driving the visual editor's page from tests. The engine answers
 // asynchronously; the waits carry a generous guard only so a broken engine cannot hang
 // the run.
-#include "editor/VisualEdit.h"
+#include "editor/WysiwygEditor.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "tools/Didyouknow.h"
+#include "tools/TipsDialog.h"
 
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"

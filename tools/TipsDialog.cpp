@@ -1,6 +1,7 @@
-#include "tools/Didyouknow.h"
+#include "tools/TipsDialog.h"
 
 #include "editor/MarkupHost.h"
+#include "platform/Dialogs.h"
 #include "platform/Settings.h"
 
 #include <QCheckBox>
@@ -131,4 +132,12 @@ void Didyouknow::Command5_Click()
 {
     close();
     m_host.RunCommand("mnuOpenItem");
+}
+
+void ShowTips(MarkupHost& host)
+{
+    Didyouknow dialog(host, host.MainWidget());
+    if (vb::GetSetting("Veltrane8", "Startup", "ShowStart", "yes") == "no")
+        dialog.Check1->setChecked(false);
+    vb::ShowModal(&dialog);
 }

@@ -1,4 +1,4 @@
-#include "editor/MainEditingHost.h"
+#include "app/MDIform1_editinghost.h"
 
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
@@ -43,7 +43,7 @@ int& MainEditingHost::rangeLength()
 
 void MainEditingHost::showColorStatus(const QString& text)
 {
-    m_main.setPanelText(4, text);
+    m_main.SetHint(text);
     // The run that follows keeps the event loop busy: show the text now.
     if (!text.isEmpty() && m_main.statusBar()->isVisible())
         m_main.statusBar()->repaint();
@@ -64,11 +64,6 @@ void MainEditingHost::enableMainWindow()
 
 void MainEditingHost::takeUndoPoint(bool resetRedo)
 {
-    DocumentWindow* d = document();
-    if (!d)
-        return;
-    d->usingKeys = false;
-    d->ProcessUndo();
-    if (resetRedo)
-        d->ResetRedo();
+    if (DocumentWindow* d = document())
+        d->TakeUndoPoint(resetRedo);
 }

@@ -1,4 +1,4 @@
-#include "app/Start.h"
+#include "app/SplashWindow.h"
 
 #include "app/DesktopEntry.h"
 #include "app/MDIform1.h"

@@ -1,4 +1,4 @@
-#include "editor/MultiPreview.h"
+#include "editor/MultiResolutionPreview.h"
 
 #include "editor/PreviewPage.h"
 #include "editor/PreviewWebPage.h"

@@ -1,6 +1,6 @@
-#include "editor/Form25.h"
+#include "editor/FindWindow.h"
 
-#include "editor/FindReplace.h"
+#include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 
@@ -18,8 +18,8 @@ namespace {
 const QColor kGrey(192, 192, 192);
 }
 
-Form25::Form25(Host host, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_host(std::move(host))
+Form25::Form25(MarkupHost& host, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_host(host)
 {
     setObjectName(QStringLiteral("Form25"));
     setWindowTitle(QStringLiteral("Find"));
@@ -84,6 +84,17 @@ Form25::Form25(Host host, QWidget* owner)
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
 }
 
+FindRequest Form25::read() const
+{
+    FindRequest r;
+    r.what = Text1->text();
+    r.matchCase = Check1->isChecked();
+    r.wholeWords = chkWholeWords->isChecked();
+    r.replaceMode = Check2->isChecked();
+    r.replacement = Text2->text();
+    return r;
+}
+
 int Form25::lastHit() const
 {
     return Label1->text().toInt();
@@ -111,47 +122,47 @@ void Form25::SwitchToReplaceMode()
 
 void Form25::Command2_Click()
 {
-    if (!m_host.documentsOpen()) {
+    if (m_host.OpenDocumentCount() == 0) {
         vb::MsgBox(QStringLiteral("No Documents Open"));
         return;
     }
-    const int options = SearchOptions(Check1->isChecked(), chkWholeWords->isChecked());
-    const QString what = Text1->text();
-    if (what.isEmpty())
+    const FindRequest request = read();
+    if (request.what.isEmpty())
         return;
-    vb::RichTextBox* editor = m_host.activeEditor();
+    vb::RichTextBox* editor = m_host.ActiveEditor();
     if (!editor)
         return;
-    std::optional<QString> replacement;
-    if (Check2->isChecked())
-        replacement = Text2->text();
-    const int hit = FindNextHit(*editor, what, lastHit(), options, replacement);
+    const int hit = FindNextHit(*editor, request.what, lastHit(), SearchOptions(request));
     setLastHit(hit);
-    if (hit < 0)
+    if (hit < 0) {
         vb::MsgBox(QStringLiteral("Text Not Found"));
+        return;
+    }
+    // The one hit found is replaced straight away, without an undo point.
+    if (request.replaceMode)
+        m_host.WriteSelection(request.replacement);
 }
 
 void Form25::Command1_Click()
 {
-    if (!m_host.documentsOpen()) {
+    if (m_host.OpenDocumentCount() == 0) {
         vb::MsgBox(QStringLiteral("No Documents Open"));
         return;
     }
-    const int options = SearchOptions(Check1->isChecked(), chkWholeWords->isChecked());
+    const FindRequest request = read();
     // One undo step for the whole run, taken even when there is nothing to search.
-    m_host.takeUndoPoint();
-    const QString what = Text1->text();
-    if (what.isEmpty())
+    m_host.TakeUndoPoint();
+    if (request.what.isEmpty())
         return;
-    if (vb::RichTextBox* editor = m_host.activeEditor())
-        ReplaceAllHits(*editor, what, Text2->text(), options);
+    if (vb::RichTextBox* editor = m_host.ActiveEditor())
+        ReplaceAllHits(*editor, request.what, request.replacement, SearchOptions(request));
     vb::MsgBox(QStringLiteral("Replacements Complete"));
 }
 
 void Form25::Command3_Click()
 {
-    if (m_host.focusMainWindow)
-        m_host.focusMainWindow();
+    if (QWidget* main = m_host.MainWidget())
+        main->activateWindow();
     close();
 }
 
@@ -175,7 +186,6 @@ void Form25::Text1_Change()
 
 void Form25::closeEvent(QCloseEvent* event)
 {
-    if (m_host.enableMainWindow)
-        m_host.enableMainWindow();
+    m_host.SetMainEnabled(true);
     QDialog::closeEvent(event);
 }

@@ -1,9 +1,9 @@
-#include "editor/VisualEdit.h"
+#include "editor/WysiwygEditor.h"
 
 #include "platform/Universal.h"
 #include "editor/PreviewPage.h"
-#include "editor/VisualEditCommands.h"
-#include "editor/VisualEditHost.h"
+#include "editor/WysiwygCommands.h"
+#include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/VbColor.h"
 
@@ -140,8 +140,8 @@ const int kPopCommands[4] = {visual::cmdCut, visual::cmdCopy, visual::cmdPaste, 
 
 } // namespace
 
-VisualEdit::VisualEdit(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+VisualEdit::VisualEdit(MarkupHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_host(host)
 {
     setObjectName(QStringLiteral("VisualEdit"));
     setWindowTitle(QStringLiteral("Visual VL"));
@@ -266,7 +266,7 @@ void VisualEdit::Form_Load()
 {
     const QSignalBlocker block(FontNameCombo);
     FontNameCombo->clear();
-    FontNameCombo->addItems(visual::InstalledFontNames());
+    FontNameCombo->addItems(m_host.FontNames());
     FontNameCombo->setCurrentIndex(-1);
     Timer1->start();
     Timer2->start();
@@ -275,7 +275,7 @@ void VisualEdit::Form_Load()
 void VisualEdit::Timer1_Timer()
 {
     Timer1->stop();
-    LoadDocument(PreviewCachePath());
+    LoadDocument(PreviewCachePath(m_host.WebsiteFolder()));
 }
 
 void VisualEdit::Timer2_Timer()
@@ -477,20 +477,20 @@ void VisualEdit::Form_Unload()
     Timer2->stop();
     const vb::MsgResult answer = vb::MsgBox(QStringLiteral("Save changes to document"), vb::MsgButtons::YesNo);
     if (answer != vb::MsgResult::Yes) {
-        visual::EnableMainWindow();
+        m_host.SetMainEnabled(true);
         return;
     }
     const std::optional<QString> markup = DocumentMarkup();
     if (!markup) {
         vb::MsgBox(QStringLiteral("The edited page could not be read. The document is unchanged."),
                    vb::MsgButtons::OK, vb::MsgIcon::Exclamation);
-        visual::EnableMainWindow();
+        m_host.SetMainEnabled(true);
         return;
     }
     // The previews share the hand-over file; it holds what went back, as it always has.
     // Failing to write it loses nothing, the page goes back into the document either way.
-    WritePreviewCache(PreviewCachePath(), *markup);
-    visual::HandBackToActiveDocument(*markup);
+    WritePreviewCache(PreviewCachePath(m_host.WebsiteFolder()), *markup);
+    HandBackToActiveDocument(m_host, *markup);
 }
 
 VisualEdit* VisualEditWindow()

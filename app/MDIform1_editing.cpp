@@ -3,7 +3,7 @@
 
 #include "editor/DocumentWindow.h"
 #include "editor/EditCommands.h"
-#include "editor/MainEditingHost.h"
+#include "app/MDIform1_editinghost.h"
 
 void MDIform1::PortableColor(const QString& text)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// The tips dialog: a random tip, and quick ways to start a document or open one.
+// The tips dialog: a random tip, and quick ways to start a document or open one. It writes
+// no markup: its tips are a fixed list (Tips), its one setting the start-up choice.
 #include <QDialog>
 #include <QStringList>
 
@@ -33,3 +34,7 @@ private:
 
     MarkupHost& m_host;
 };
+
+// Help > "Did you know?": the tips dialog, its "Show me at startup" box cleared when the
+// stored choice is "no", shown modally over the host's main window.
+void ShowTips(MarkupHost& host);

@@ -1,6 +1,6 @@
-#include "editor/Form16.h"
+#include "editor/PreviewDocumentWindow.h"
 
-#include "app/MDIform1.h"
+#include "editor/DocumentHost.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 
@@ -15,7 +15,7 @@
 
 using namespace vb;
 
-Form16::Form16(QWidget* parent) : DocumentWindow(parent)
+Form16::Form16(DocumentHost& host, QWidget* parent) : DocumentWindow(host, parent)
 {
     setObjectName("Form16");
     setCaption("New");
@@ -87,8 +87,7 @@ void Form16::Form_Load()
     ResetRedo();
     const QString vm = GetSetting("Veltrane8", "Settings", "VerticalMain", "True");
     Vertical = (vm == "True");
-    if (MDIform1* w = MainWindow())
-        setRefreshInterval(w->RefreshRate);
+    setRefreshInterval(m_host.PreviewRefreshSeconds());
     applyEditorFont();
     Saver = true;
     double percent = Val(GetSetting("Veltrane8", "Settings", "EditPercent", "50"));
@@ -217,16 +216,14 @@ void Form16::mouseMoveEvent(QMouseEvent* e)
 {
     // Moves that a child ignored (the splitter, the buttons) arrive here too; only the free
     // area clears the hint, so the splitter's own hint stays.
-    if (MDIform1* w = MainWindow(); w && !childAt(e->position().toPoint()))
-        w->setPanelText(4, QString());
+    if (!childAt(e->position().toPoint()))
+        m_host.SetHint(QString());
     DocumentWindow::mouseMoveEvent(e);
 }
 
 bool Form16::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Slider1 && event->type() == QEvent::MouseMove) {
-        if (MDIform1* w = MainWindow())
-            w->setPanelText(4, "Resizes the editing and preview panes.");
-    }
+    if (watched == Slider1 && event->type() == QEvent::MouseMove)
+        m_host.SetHint("Resizes the editing and preview panes.");
     return DocumentWindow::eventFilter(watched, event);
 }

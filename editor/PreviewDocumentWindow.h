@@ -12,7 +12,7 @@ class QWebEngineView;
 class Form16 : public DocumentWindow {
     Q_OBJECT
 public:
-    explicit Form16(QWidget* parent = nullptr);
+    explicit Form16(DocumentHost& host, QWidget* parent = nullptr);
     ~Form16() override;
 
     bool HasPreview() const override { return true; }

@@ -5,7 +5,7 @@
 class Form26 : public DocumentWindow {
     Q_OBJECT
 public:
-    explicit Form26(QWidget* parent = nullptr);
+    explicit Form26(DocumentHost& host, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Resize();
 

@@ -31,9 +31,7 @@ void applyInsert(MDIform1& w, DocumentWindow& doc, const TreeInsert& insert)
         w.PortableColor(insert.text);
         break;
     case TreeInsert::Road::Direct:
-        doc.usingKeys = false;
-        doc.ProcessUndo();
-        doc.ResetRedo();
+        doc.TakeUndoPoint();
         editor->setSelText(insert.text);
         if (insert.caretBack)
             editor->setSelStart(editor->SelStart() + editor->SelLength() - 1);
@@ -49,30 +47,6 @@ void MDIform1::AddTags()
 {
     if (tagtree::TreeView* tree = referenceTree(*this))
         tagtree::TreeBuilder(*tree).AddTags();
-}
-
-void MDIform1::AddTags2(int& P)
-{
-    if (tagtree::TreeView* tree = referenceTree(*this))
-        tagtree::TreeBuilder(*tree).AddTags2(P);
-}
-
-void MDIform1::AddTags3(int& P)
-{
-    if (tagtree::TreeView* tree = referenceTree(*this))
-        tagtree::TreeBuilder(*tree).AddTags3(P);
-}
-
-void MDIform1::AddTags5(int& P)
-{
-    if (tagtree::TreeView* tree = referenceTree(*this))
-        tagtree::TreeBuilder(*tree).AddTags5(P);
-}
-
-void MDIform1::AddTags4(int& P)
-{
-    if (tagtree::TreeView* tree = referenceTree(*this))
-        tagtree::TreeBuilder(*tree).AddTags4(P);
 }
 
 void MDIform1::AddNoder(int& P, const QString& NewNode)
@@ -107,7 +81,7 @@ void MDIform1::TreeView1_Expand(int index)
 
 void MDIform1::TreeView1_MouseMove()
 {
-    setPanelText(4, "Allows access to HTML language and other references.");
+    SetHint("Allows access to HTML language and other references.");
 }
 
 void RegisterTreeCommands(MDIform1& w)

@@ -3,7 +3,6 @@
 
 #include "editor/DocumentWindow.h"
 #include "editor/TextImport.h"
-#include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 #include "wizards/TableImporter.h"
 
@@ -11,8 +10,8 @@
 
 namespace {
 
-const QString kImportFilter = QStringLiteral("Rich Text Files (*.rtf);;Text Files (*.txt)");
-const QString kTableFilter = QStringLiteral("Delimited Text Files (*.txt)");
+const QString kImportFilter = QStringLiteral("Rich Text Files (*.rtf)|*.rtf|Text Files (*.txt)|*.txt");
+const QString kTableFilter = QStringLiteral("Delimited Text Files (*.txt)|*.txt");
 
 // The hourglass while reading and converting; the normal pointer and an empty message
 // panel however the command ends.
@@ -22,7 +21,7 @@ public:
     ~ImportRun()
     {
         normalPointer();
-        m_w.setPanelText(4, QString());
+        m_w.SetHint(QString());
     }
     void busyPointer()
     {
@@ -44,16 +43,10 @@ private:
 
 std::optional<QString> askForFile(MDIform1& w, const QString& filter)
 {
-    vb::FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    request.folder = w.WebsiteFolder();
-    request.fileName = w.CommonDialogFileName;
-    request.filter = filter;
-    std::optional<QString> path = vb::dialogs().openFile(request);
-    if (!path || path->isEmpty())
-        return std::nullopt;
-    w.CommonDialogFileName = *path;
-    return path;
+    FileAsk ask;
+    ask.filter = filter;
+    ask.title = QStringLiteral("Open");
+    return w.AskFile(ask);
 }
 
 enum class Kind { Text, RichText, Other };
@@ -82,15 +75,6 @@ std::optional<QString> convertFile(MDIform1& w, const QString& path, Kind kind, 
 
 } // namespace
 
-QString ImportPage(const QString& body)
-{
-    const QString CRLF = QStringLiteral("\r\n");
-    return QStringLiteral("<HTML>") + CRLF + QStringLiteral("<HEAD>") + CRLF +
-           QStringLiteral("<TITLE>Imported Page</TITLE>") + CRLF + QStringLiteral("</HEAD>") + CRLF +
-           QStringLiteral("<BODY>") + CRLF + body + CRLF + QStringLiteral("</BODY>") + CRLF +
-           QStringLiteral("</HTML>");
-}
-
 void MDIform1::mnuImport1_Click()
 {
     ImportRun run(*this);
@@ -100,15 +84,13 @@ void MDIform1::mnuImport1_Click()
 
     DocumentWindow* target = ActiveForm();
     if (OpenDocumentCount() == 0 || !target || !target->Text1->Text().isEmpty()) {
-        target = NewDocumentWindow();
-        setOpenDocumentCount(OpenDocumentCount() + 1);
-        if (NewNum >= 32767)
+        bool numbered = false;
+        target = NewUntitledDocument(UntitledNumber::Next, &numbered);
+        if (!numbered)
             return; // the untitled number cannot go higher; the new window stays, counted
-        ++NewNum;
-        target->setCaption(QStringLiteral("New ") + QString::number(NewNum));
         target->update();
     }
-    setPanelText(4, QStringLiteral("Importing File"));
+    SetHint(QStringLiteral("Importing File"));
 
     const Kind kind = kindOf(*path);
     if (kind != Kind::Other) {
@@ -128,7 +110,7 @@ void MDIform1::mnuImport2_Click()
     if (!path)
         return;
     run.busyPointer();
-    setPanelText(4, QStringLiteral("Importing File"));
+    SetHint(QStringLiteral("Importing File"));
     const Kind kind = kindOf(*path);
     if (kind == Kind::Other)
         return;

@@ -1,14 +1,12 @@
 // Preview handlers of the document window with a preview pane.
-#include "editor/Form16.h"
+#include "editor/PreviewDocumentWindow.h"
 
-#include "app/MDIform1.h"
-#include "editor/MultiPreview.h"
+#include "editor/DocumentHost.h"
+#include "editor/MultiResolutionPreview.h"
 #include "editor/PreviewPage.h"
 #include "editor/PreviewWebPage.h"
-#include "editor/VisualEdit.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
-#include "tools/Documentation.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -57,13 +55,13 @@ void Form16::TabStrip1_Click(int index)
         break;
     case 2:
         if (!Text1->Text().isEmpty()) {
-            MultiPreview preview(Text1->Text(), PreviewCachePath(), this);
+            MultiPreview preview(Text1->Text(), PreviewCachePath(m_host.WebsiteFolder()), this);
             vb::ShowModal(&preview);
         }
         break;
     case 3:
         // Hand-over to the visual editor (refuses framesets, writes the page, opens modally).
-        ShowVisualEditModal();
+        m_host.ShowVisualEditor();
         break;
     case 4:
         Vertical = !Vertical;
@@ -92,7 +90,7 @@ void Form16::PreviewNow()
 
 bool Form16::ShowPreviewPage(int scroll)
 {
-    const QString path = PreviewCachePath();
+    const QString path = PreviewCachePath(m_host.WebsiteFolder());
     if (!WritePreviewCache(path, PreviewPage(Text1->Text(), scroll)))
         return false;
     WebBrowser1->load(QUrl::fromLocalFile(path));
@@ -104,11 +102,7 @@ void Form16::Timer1_Timer()
     Timer1->stop();
     // The manual is a courtesy of a new window: where the website folder cannot take the
     // page, the pane stays empty rather than greeting every new window with an error.
-    if (MDIform1* w = MainWindow()) {
-        w->QuietPageErrors = true;
-        Documentation::ShowManual();
-        w->QuietPageErrors = false;
-    }
+    m_host.ShowManual(PageErrors::Quiet);
     for (QToolButton* b : TabStrip1Buttons)
         b->setDown(false);
 }
@@ -135,7 +129,6 @@ void Form16::WebBrowser1_NavigateComplete2()
 {
     // Typing goes on in the editor without a click; only the active window takes the
     // focus, so a page finishing in a background window does not bring it forward.
-    MDIform1* w = MainWindow();
-    if (!w || w->ActiveForm() == this)
+    if (m_host.ActiveDocument() == this)
         Text1->setFocus();
 }

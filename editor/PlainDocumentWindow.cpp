@@ -1,9 +1,9 @@
-#include "editor/Form26.h"
+#include "editor/PlainDocumentWindow.h"
 
 #include "editor/UndoMarker.h"
 #include "platform/RichTextBox.h"
 
-Form26::Form26(QWidget* parent) : DocumentWindow(parent)
+Form26::Form26(DocumentHost& host, QWidget* parent) : DocumentWindow(host, parent)
 {
     setObjectName("Form26");
     setCaption("New");

@@ -1,4 +1,4 @@
-#include "editor/VisualEditCommands.h"
+#include "editor/WysiwygCommands.h"
 
 #include "platform/TextFile.h"
 

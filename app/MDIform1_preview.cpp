@@ -2,8 +2,9 @@
 #include "app/MDIform1.h"
 
 #include "editor/ExternalBrowser.h"
-#include "editor/Form16.h"
+#include "editor/PreviewDocumentWindow.h"
 #include "editor/PreviewPage.h"
+#include "editor/WysiwygEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 #include "tools/Documentation.h"
@@ -16,23 +17,20 @@ namespace {
 const QString kW3CMarkUp = QStringLiteral("https://www.w3.org/MarkUp");
 }
 
-void MDIform1::LoadPage(const QString& html)
+void MDIform1::LoadPage(const QString& html, PageErrors errors)
 {
-    const QString path = PreviewCachePath();
+    const QString path = PreviewCachePath(WebsiteFolder());
     // With the preview pane the page is written as one line write; the external browser
     // gets the text exactly as given.
     const QString page = UseIE ? html + QStringLiteral("\r\n") : html;
-    if (!(QuietPageErrors ? WritePreviewCache(path, page) : WritePreviewCacheOrSay(path, page)))
+    if (!(errors == PageErrors::Quiet ? WritePreviewCache(path, page) : WritePreviewCacheOrSay(path, page)))
         return;
     if (!UseIE) {
         OpenInExternalBrowser(BrowserName, path);
         return;
     }
-    if (OpenDocumentCount() == 0) {
-        NewDocumentWindow(); // stays "New": no untitled number is taken
-        setOpenDocumentCount(OpenDocumentCount() + 1);
-        Smartcolor();
-    }
+    if (OpenDocumentCount() == 0)
+        NewUntitledDocument(UntitledNumber::None); // stays "New"
     if (auto* doc = qobject_cast<Form16*>(ActiveForm())) {
         doc->WebBrowser1->show();
         doc->WebBrowser1->load(QUrl::fromLocalFile(path));
@@ -42,12 +40,12 @@ void MDIform1::LoadPage(const QString& html)
 
 void MDIform1::mnuManualItem_Click()
 {
-    Documentation::ShowManual();
+    Documentation::ShowManual(*this);
 }
 
 void MDIform1::mnuLessonItem_Click(int index)
 {
-    Documentation::ShowLesson(index + 1);
+    Documentation::ShowLesson(*this, index + 1);
 }
 
 void MDIform1::mnuW3CItem_Click()
@@ -71,7 +69,7 @@ void MDIform1::PreviewInExternalBrowser()
         vb::MsgBox(QStringLiteral("There is nothing to show!"));
         return;
     }
-    const QString path = PreviewCachePath();
+    const QString path = PreviewCachePath(WebsiteFolder());
     if (WritePreviewCacheOrSay(path, text)) // the document alone, no scroll script
         OpenInExternalBrowser(BrowserName, path);
 }
@@ -83,4 +81,9 @@ void RegisterPreviewCommands(MDIform1& w)
         w.onCommand(QStringLiteral("mnuLessonItem(%1)").arg(i),
                     [&w, i] { w.mnuLessonItem_Click(i); });
     w.onCommand("mnuW3CItem", [&w] { w.mnuW3CItem_Click(); });
+}
+
+void RegisterWysiwygCommands(MDIform1& w)
+{
+    w.onCommand(QStringLiteral("mnuVisualItem"), [&w] { mnuVisualItem_Click(w); });
 }

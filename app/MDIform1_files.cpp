@@ -1,5 +1,5 @@
 // File commands of the main window: New, Open, Open From Internet, the recent files,
-// Save, Save As, Print, Close, Close All, the document buttons, and the Find window.
+// Save, Save As, Print, Close, Close All and the document buttons.
 #include "app/MDIform1.h"
 
 #include "platform/Universal.h"
@@ -8,10 +8,8 @@
 #include "editor/DocumentWindow.h"
 #include "editor/FetchProgress.h"
 #include "editor/FileFilters.h"
-#include "editor/Form25.h"
 #include "editor/PageFetcher.h"
 #include "editor/RecentFiles.h"
-#include "editor/Untitled.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
 
@@ -24,6 +22,15 @@
 
 namespace {
 
+// The shared file dialog asked for a document to open or a name to save it under.
+FileAsk documentFileAsk(bool save)
+{
+    FileAsk ask;
+    ask.filter = kDocumentFilter;
+    ask.save = save;
+    return ask;
+}
+
 // Hourglass while a file is read; put back on every way out.
 class WaitCursor {
 public:
@@ -32,21 +39,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-// The shared file dialog: the website folder to start in, the name last chosen offered
-// again, and the chosen name remembered. Nothing on Cancel or an empty name.
-std::optional<QString> askFile(MDIform1& w, bool save, const QString& pipeFilter)
-{
-    vb::FileDialogRequest request;
-    request.folder = w.WebsiteFolder();
-    request.fileName = w.CommonDialogFileName;
-    request.filter = DialogFilter(pipeFilter);
-    const auto path = save ? vb::dialogs().saveFile(request) : vb::dialogs().openFile(request);
-    if (!path || path->isEmpty())
-        return std::nullopt;
-    w.CommonDialogFileName = *path;
-    return path;
-}
 
 void activate(QMdiArea* area, DocumentWindow* doc)
 {
@@ -107,7 +99,7 @@ void MDIform1::mnuNewItem_Click()
 
 void MDIform1::mnuOpenItem_Click()
 {
-    if (const auto path = askFile(*this, false, kDocumentFilter))
+    if (const auto path = AskFile(documentFileAsk(false)))
         OpenDocumentFile(*path);
 }
 
@@ -124,21 +116,18 @@ void MDIform1::mnuInternetItem_Click()
                                                vb::kProgramTitle, QString());
     if (!answer || answer->isEmpty())
         return;
-    setPanelText(4, QStringLiteral("Getting HTML code from online web page."));
-    DocumentWindow* doc = NewDocumentWindow();
-    setOpenDocumentCount(OpenDocumentCount() + 1);
+    bool numbered = false;
+    DocumentWindow* doc = NewUntitledDocument(UntitledNumber::Next, &numbered);
+    SetHint(QStringLiteral("Getting HTML code from online web page."));
 
     auto fail = [this] {
-        setPanelText(4, QString());
+        SetHint(QString());
         vb::MsgBox(QStringLiteral("Unable to Establish Connection"));
     };
-    const auto number = NextUntitledNumber(NewNum);
-    if (!number) {
+    if (!numbered) {
         fail();
         return;
     }
-    NewNum = *number;
-    doc->setCaption(UntitledCaption(NewNum));
     const auto url = PageFetcher::AddressToUrl(*answer);
     if (!url) {
         fail();
@@ -151,7 +140,7 @@ void MDIform1::mnuInternetItem_Click()
     auto ended = [this, progress] {
         if (fetchWindow == progress)
             fetchWindow = nullptr;
-        setPanelText(4, QString());
+        SetHint(QString());
     };
     QPointer<DocumentWindow> target(doc);
     connect(progress, &FetchProgress::fetched, this, [this, target, ended](const QString& text) {
@@ -191,7 +180,7 @@ void MDIform1::mnuSaveregItem_Click()
 
 void MDIform1::mnuSaveItem_Click()
 {
-    const auto path = askFile(*this, true, kDocumentFilter);
+    const auto path = AskFile(documentFileAsk(true));
     DocumentWindow* doc = ActiveForm();
     if (!path || !doc)
         return;
@@ -278,46 +267,6 @@ void MDIform1::Command44_Click(int Index)
     }
 }
 
-Form25* MDIform1::ShowFindWindow(bool replaceMode)
-{
-    if (!findWindow) {
-        Form25::Host host;
-        host.documentsOpen = [this] { return OpenDocumentCount() != 0; };
-        host.activeEditor = [this]() -> vb::RichTextBox* {
-            DocumentWindow* doc = ActiveForm();
-            return doc ? doc->Text1 : nullptr;
-        };
-        host.takeUndoPoint = [this] {
-            if (DocumentWindow* doc = ActiveForm()) {
-                doc->usingKeys = false;
-                doc->ProcessUndo();
-                doc->ResetRedo();
-            }
-        };
-        host.focusMainWindow = [this] { activateWindow(); };
-        host.enableMainWindow = [this] { setEnabled(true); };
-        // A guarded pointer: the window may go before the main window or with it.
-        findWindow = new Form25(host, this);
-        findWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    findWindow->show();
-    findWindow->raise();
-    findWindow->activateWindow();
-    if (replaceMode)
-        findWindow->SwitchToReplaceMode();
-    return findWindow;
-}
-
-void MDIform1::mnuFindItem_Click()
-{
-    ShowFindWindow(false);
-}
-
-void MDIform1::mnuReplaceItem_Click()
-{
-    ShowFindWindow(true);
-}
-
 void RegisterFileCommands(MDIform1& w)
 {
     w.onCommand("mnuOpenItem", [&w] { w.mnuOpenItem_Click(); });
@@ -332,6 +281,4 @@ void RegisterFileCommands(MDIform1& w)
     // The website panel's document buttons; 7 (the organizer) is wired by its window.
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
         w.onCommand(QStringLiteral("Command44(%1)").arg(i), [&w, i] { w.Command44_Click(i); });
-    w.onCommand("mnuFindItem", [&w] { w.mnuFindItem_Click(); });
-    w.onCommand("mnuReplaceItem", [&w] { w.mnuReplaceItem_Click(); });
 }

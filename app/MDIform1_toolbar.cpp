@@ -4,30 +4,11 @@
 #include "app/ButtonStrip.h"
 #include "app/MenuBarBuilder.h"
 #include "app/ToolbarCommands.h"
-#include "editor/DocumentWindow.h"
-#include "platform/RichTextBox.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
-
-// Toolbar and custom bar commands end in the main window.
-class MainWindowTarget : public toolbar::Target {
-public:
-    explicit MainWindowTarget(MDIform1& w) : m_w(w) {}
-    void PortableColor(const QString& text) override { m_w.PortableColor(text); }
-    void Addstuff(const QString& open, const QString& close) override { m_w.Addstuff(open, close); }
-    QString SelectedText() override
-    {
-        DocumentWindow* doc = m_w.ActiveForm();
-        return doc ? doc->Text1->SelText() : QString();
-    }
-    void RunCommand(const QString& actionName) override { m_w.Dispatch(actionName); }
-
-private:
-    MDIform1& m_w;
-};
 
 // Clears a strip's selection however its click ends, so its tabs act as push buttons.
 struct ClearSelectionAtEnd {
@@ -37,8 +18,7 @@ struct ClearSelectionAtEnd {
 
 void runPopupItem(MDIform1& w, const char* array, int index)
 {
-    MainWindowTarget target(w);
-    toolbar::RunPopupItem(target, QLatin1String(array), index);
+    toolbar::RunPopupItem(w, QLatin1String(array), index);
 }
 
 } // namespace
@@ -59,8 +39,7 @@ void MDIform1::TabStrip2_Click()
     if (index == 1) {
         Dispatch(QStringLiteral("mnuSettingsItem"));
     } else {
-        MainWindowTarget target(*this);
-        toolbar::RunCustomTab(target, index);
+        toolbar::RunCustomTab(*this, index);
     }
 }
 

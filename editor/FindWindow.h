@@ -1,29 +1,25 @@
 #pragma once
 // The Find window: finds text in the active document and, in replace mode, replaces one
 // hit at a time or all of them. It is modeless and stays beside the documents; every click
-// works on whichever document is active at that moment.
-#include <QDialog>
-#include <functional>
+// works on whichever document is active at that moment. The searching and replacing
+// itself is in FindReplace.h.
+#include "editor/FindReplace.h"
 
+#include <QDialog>
+
+class MarkupHost;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-namespace vb { class RichTextBox; }
 
 class Form25 : public QDialog {
     Q_OBJECT
 public:
-    // How the window reaches the documents and the main window.
-    struct Host {
-        std::function<bool()> documentsOpen;               // the open-document count is not "0"
-        std::function<vb::RichTextBox*()> activeEditor;
-        std::function<void()> takeUndoPoint;               // on the active document
-        std::function<void()> focusMainWindow;
-        std::function<void()> enableMainWindow;
-    };
+    explicit Form25(MarkupHost& host, QWidget* owner = nullptr);
 
-    explicit Form25(Host host, QWidget* owner = nullptr);
+    // What the controls hold: the text to find, the options, the mode and the replacement.
+    FindRequest read() const;
 
     // The Replace command: replace mode on, whatever the window held before.
     void SwitchToReplaceMode();
@@ -54,5 +50,5 @@ private:
     int lastHit() const;
     void setLastHit(int position);
 
-    Host m_host;
+    MarkupHost& m_host;
 };

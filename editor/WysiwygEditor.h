@@ -16,12 +16,14 @@ class QTimer;
 class QToolButton;
 class QWebEngineView;
 
+class MarkupHost;
 class VisualEditPage;
 
 class VisualEdit : public QWidget {
     Q_OBJECT
 public:
-    explicit VisualEdit(QWidget* parent = nullptr);
+    // The page comes from, and goes back to, the host's active document.
+    explicit VisualEdit(MarkupHost& host, QWidget* parent = nullptr);
     ~VisualEdit() override;
 
     // Controls, by their designer names.
@@ -77,6 +79,7 @@ private:
     std::optional<QString> askImageAddress();
     std::optional<QString> askHyperlinkAddress();
 
+    MarkupHost& m_host;
     VisualEditPage* m_page = nullptr;
     QString m_baseFolder;
     bool m_loaded = false;
@@ -87,11 +90,15 @@ private:
 // The one visual editor window while it is open (nullptr otherwise).
 VisualEdit* VisualEditWindow();
 
-// Opens the active document in the visual editor, modeless, or brings the open one forward
-// (the hand-over file is written again either way).
-void mnuVisualItem_Click();
+// Opens the host's active document in the visual editor, modeless, or brings the open one
+// forward (the hand-over file is written again either way).
+void mnuVisualItem_Click(MarkupHost& host);
 
-// Opens the active document in the visual editor, modally: refuses frameset pages, writes
-// the hand-over file and shows the window until it closes. Does nothing while the window
-// is already open from the menu.
-void ShowVisualEditModal();
+// Opens the host's active document in the visual editor, modally: refuses frameset pages,
+// writes the hand-over file and shows the window until it closes. Does nothing while the
+// window is already open from the menu.
+void ShowVisualEditModal(MarkupHost& host);
+
+// Puts the edited page into the host's active document (undo point first, then
+// colouring); tells the user when no document is open.
+void HandBackToActiveDocument(MarkupHost& host, const QString& markup);

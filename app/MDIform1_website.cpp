@@ -1,0 +1,83 @@
+// The website panel's ties to the main window: what it needs of it, its pop-up menu and
+// the commands of its buttons and items.
+#include "app/MDIform1.h"
+
+#include "app/WebsitePanel.h"
+#include "editor/DocumentWindow.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// What the website panel needs of the main window.
+class MainWindowWebsiteHost : public QObject, public WebsiteHost {
+public:
+    explicit MainWindowWebsiteHost(MDIform1& w) : QObject(&w), m_w(w) {}
+
+    bool documentOpen() const override { return m_w.OpenDocumentCount() > 0; }
+
+    QStringList pictureTypes() const override { return m_w.ImageTypes(); }
+
+    void openDocument(const QString& path) override
+    {
+        QString error;
+        DocumentWindow* doc = m_w.OpenDocumentFile(path, &error);
+        if (!error.isEmpty()) {
+            // Leave nothing behind: the empty window goes, and its close lowers the count.
+            doc->Saver = true;
+            if (QWidget* sub = doc->parentWidget())
+                sub->close();
+            vb::MsgBox(QStringLiteral("Cannot Open File\n\n%1\n%2").arg(path, error));
+        }
+    }
+
+    void setHint(const QString& text) override { m_w.SetHint(text); }
+    void treeMouseMove() override { m_w.TreeView1_MouseMove(); }
+    MarkupHost& markupHost() override { return m_w; }
+
+private:
+    MDIform1& m_w;
+};
+
+// The website pop-up: the menu tree's own when it has one, otherwise its four items.
+QMenu* websitePopup(MDIform1& w)
+{
+    if (w.hasMenuItem(QStringLiteral("mnuWebsite")))
+        if (QMenu* m = w.menuItem(QStringLiteral("mnuWebsite"))->menu())
+            return m;
+    auto* menu = new QMenu(QStringLiteral("Website"), &w);
+    const struct { const char* name; const char* caption; } items[] = {
+        {"mnuWebsiteLinkItem", "&Create a Link To File..."},
+        {"mnuWebsiteRenameItem", "&Rename File..."},
+        {"mnuWebsiteDeleteItem", "&Delete File"},
+        {"mnuPropertiesItem", "&Properties..."}};
+    for (const auto& i : items) {
+        QAction* a = w.menuItem(QLatin1String(i.name));
+        if (a->text().isEmpty())
+            a->setText(QLatin1String(i.caption));
+        menu->addAction(a);
+    }
+    w.menuItem(QStringLiteral("mnuWebsite"))->setMenu(menu);
+    return menu;
+}
+
+} // namespace
+
+void RegisterWebsiteCommands(MDIform1& w)
+{
+    WebsitePanel* panel = w.Picture11;
+    panel->setHost(new MainWindowWebsiteHost(w));
+    QObject::connect(panel, &WebsitePanel::Command44_Click, &w, [&w](int index) {
+        w.Dispatch(QStringLiteral("Command44(%1)").arg(index));
+    });
+    QObject::connect(panel, &WebsitePanel::popupRequested, &w, [&w](const QPoint& at) {
+        websitePopup(w)->popup(at);
+    });
+    w.onCommand("mnuWebsiteLinkItem", [panel] { panel->mnuWebsiteLinkItem_Click(); });
+    w.onCommand("mnuWebsiteRenameItem", [panel] { panel->mnuWebsiteRenameItem_Click(); });
+    w.onCommand("mnuWebsiteDeleteItem", [panel] { panel->mnuWebsiteDeleteItem_Click(); });
+    w.onCommand("mnuPropertiesItem", [panel] { panel->mnuPropertiesItem_Click(); });
+    w.onCommand("mnuFTPItem", [panel] { panel->Command93_Click(2); });
+}
