@@ -72,6 +72,7 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     Text1 = line("Text1");
     addField("URL which processes the actions of the form", Text1);
     Command3 = new QPushButton("Use E-mail For Form Handling", this);
+    Command3->setObjectName("Command3");
     layout->addWidget(Command3);
     Combo3 = editableCombo(this, "Combo3", {"GET", "POST"});
     addField("Method", Combo3);
@@ -83,6 +84,8 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
 
     Command1 = new QPushButton("&OK", this);
     Command2 = new QPushButton("&Cancel", this);
+    Command1->setObjectName("Command1");
+    Command2->setObjectName("Command2");
     Command1->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

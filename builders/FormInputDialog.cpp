@@ -100,6 +100,7 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     Picture1 = panel(panels, "Picture1");
     Text2 = field(Picture1, "Text2");
     Check1 = new QCheckBox("Checked", Picture1);
+    Check1->setObjectName("Check1");
     formOf(Picture1)->addRow("Value", Text2);
     static_cast<QFormLayout*>(Picture1->layout())->addRow(QString(), Check1);
 
@@ -134,6 +135,8 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     Grid1->setRows(1);
     cmdListMinus = new QPushButton("-", Picture4);
     cmdListPlus = new QPushButton("+", Picture4);
+    cmdListMinus->setObjectName("cmdListMinus");
+    cmdListPlus->setObjectName("cmdListPlus");
     for (QPushButton* b : {cmdListMinus, cmdListPlus})
         b->setFixedSize(25, 25);
     chkMultiple = new QCheckBox("Allow Multiple Selections", Picture4);
@@ -198,6 +201,8 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
 
     Command1 = new QPushButton("&OK", this);
     Command2 = new QPushButton("&Cancel", this);
+    Command1->setObjectName("Command1");
+    Command2->setObjectName("Command2");
     Command1->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

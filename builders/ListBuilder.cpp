@@ -40,6 +40,11 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     Option4 = new QRadioButton("Itemized List", this);
     Option2 = new QRadioButton("Ordered List", this);
     Option3 = new QRadioButton("UnOrdered List", this);
+    Option1->setObjectName("Option1");
+    Option2->setObjectName("Option2");
+    Option3->setObjectName("Option3");
+    Option4->setObjectName("Option4");
+    Option5->setObjectName("Option5");
     auto* kinds = new QHBoxLayout;
     for (QRadioButton* o : {Option1, Option5, Option4, Option2, Option3})
         kinds->addWidget(o);
@@ -61,7 +66,9 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     left->addWidget(Grid1, 1);
 
     Command3 = new QPushButton("Text Color", this);
+    Command3->setObjectName("Command3");
     Label5 = new QLabel("No Colors Set", this);
+    Label5->setObjectName("Label5");
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setStyleSheet("color: red;");
     auto* colorRow = new QHBoxLayout;
@@ -86,9 +93,13 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     Label4->setStyleSheet("color: red;");
     auto* panel = new QGridLayout(Picture1);
     panel->setContentsMargins(0, 0, 0, 0);
-    panel->addWidget(new QLabel("Starting Number", Picture1), 0, 0, 1, 2);
+    auto* label1 = new QLabel("Starting Number", Picture1);
+    label1->setObjectName("Label1");
+    auto* label2 = new QLabel("Type:", Picture1);
+    label2->setObjectName("Label2");
+    panel->addWidget(label1, 0, 0, 1, 2);
     panel->addWidget(Text3, 0, 2);
-    panel->addWidget(new QLabel("Type:", Picture1), 1, 0);
+    panel->addWidget(label2, 1, 0);
     panel->addWidget(Label4, 1, 1, 1, 2);
     panel->addWidget(List1, 2, 1, 1, 2);
     panel->setColumnStretch(2, 1);
@@ -103,12 +114,16 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 
     cmdMinus = new QPushButton("-", this);
     cmdPlus = new QPushButton("+", this);
+    cmdMinus->setObjectName("cmdMinus");
+    cmdPlus->setObjectName("cmdPlus");
     for (QPushButton* b : {cmdMinus, cmdPlus})
         b->setFixedSize(375 / kTwips + 4, 375 / kTwips);
     auto* rowsBox = new QGridLayout;
     rowsBox->addWidget(cmdMinus, 0, 0);
     rowsBox->addWidget(cmdPlus, 1, 0);
-    rowsBox->addWidget(new QLabel("Number Of Rows", this), 0, 1, 2, 1);
+    auto* label3 = new QLabel("Number Of Rows", this);
+    label3->setObjectName("Label3");
+    rowsBox->addWidget(label3, 0, 1, 2, 1);
     rowsBox->setColumnStretch(1, 1);
 
     auto* right = new QVBoxLayout;
@@ -123,6 +138,8 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 
     Command1 = new QPushButton("&OK", this);
     Command2 = new QPushButton("&Cancel", this);
+    Command1->setObjectName("Command1");
+    Command2->setObjectName("Command2");
     Command1->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

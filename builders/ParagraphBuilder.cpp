@@ -154,6 +154,14 @@ Form10::Form10(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
 
     Command1 = new QPushButton("&OK", this);
     Command2 = new QPushButton("Cancel", this);
+    const std::pair<QPushButton*, const char*> named[] = {
+        {Command4, "Command4"},   {Command5, "Command5"},   {Command8, "Command8"},
+        {Command10, "Command10"}, {Command11, "Command11"}, {Command12, "Command12"},
+        {Command13, "Command13"}, {Command3, "Command3"},   {Command1, "Command1"},
+        {Command2, "Command2"},
+    };
+    for (const auto& [button, name] : named)
+        button->setObjectName(name);
     for (QPushButton* b : {Command1, Command2})
         b->setMinimumWidth(1455 / kTwips);
     auto* buttons = new QHBoxLayout;

@@ -124,8 +124,11 @@ TEST_F(ListBuilder, OpensWithTheDefaultsAndInsertsTheWorkedExample)
     EXPECT_EQ(dlg.Grid1->Rows(), 2);
     EXPECT_EQ(dlg.Grid1->Cols(), 1);
     EXPECT_EQ(dlg.Grid1->ColWidth(0), 3860);
-    const QStringList captions = {dlg.Option1->text(), dlg.Option2->text(), dlg.Option3->text(),
-                                  dlg.Option4->text(), dlg.Option5->text()};
+    QStringList captions;
+    for (int i = 1; i <= 5; ++i) {
+        const auto* option = dlg.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(i));
+        captions << (option ? option->text() : QString());
+    }
     EXPECT_EQ(captions, QStringList({"Definition List", "Ordered List", "UnOrdered List", "Itemized List",
                                      "Directory List"}));
     QStringList styles;

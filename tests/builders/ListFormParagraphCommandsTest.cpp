@@ -20,6 +20,7 @@ TEST_F(ListFormParagraphCommands, MenuItemsOpenTheBuildersModallyAndOkInserts)
 {
     vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
     load();
+    // The OK button is found by its designer name, as every control of these windows is.
     const struct { const char* item; const char* window; const char* inserted; } commands[] = {
         {"mnuListBuilderItem", "Form9", "<!-- Begin List -->\r\n<OL START=1 TYPE=1>\r\n<LI>\r\n</OL>\r\n<!-- End List -->\r\n"},
         {"mnuFormInputItem", "Form23", "<BUTTON></BUTTON>"},
@@ -33,11 +34,9 @@ TEST_F(ListFormParagraphCommands, MenuItemsOpenTheBuildersModallyAndOkInserts)
             ASSERT_TRUE(w);
             EXPECT_EQ(w->objectName(), c.window);
             EXPECT_EQ(w->parentWidget(), nullptr);
-            auto* okButton = w->findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
-            for (QPushButton* b : w->findChildren<QPushButton*>())
-                if (b->text() == "&OK")
-                    okButton = b;
+            auto* okButton = w->findChild<QPushButton*>("Command1");
             ASSERT_TRUE(okButton);
+            EXPECT_EQ(okButton->text(), "&OK");
             okButton->click();
         };
         ASSERT_TRUE(main->Dispatch(c.item)) << c.item;
