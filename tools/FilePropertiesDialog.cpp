@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -46,14 +47,9 @@ void propform::build()
     setObjectName(QStringLiteral("propform"));
     setWindowTitle(QStringLiteral("Properties"));
 
-    auto* frame = new QFrame(this);
+    auto* frame = new QGroupBox(QStringLiteral("File Attributes"), this);
     Frame1 = frame;
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    auto* title = new QLabel(QStringLiteral("File Attributes"), frame);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
     Label1 = new QLabel(QStringLiteral("File Name:\nFile Size:\nFile Created:\nAttributes:"), frame);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -74,7 +70,6 @@ void propform::build()
     rows->addWidget(Label1);
     rows->addLayout(valueColumn, 1);
     auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(title);
     frameLayout->addLayout(rows);
 
     Picture1 = new QFrame(this);

@@ -6,6 +6,7 @@
 
 class MarkupHost;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -22,7 +23,7 @@ public:
     static constexpr int kViewWidth = 4935;
     static constexpr int kViewHeight = 2415;
 
-    QFrame* Frame1;            // "File Attributes"
+    QGroupBox* Frame1;         // "File Attributes"
     QLabel* Label1;            // the four captions
     QLabel* Label4;            // name
     QLabel* Label5;            // size

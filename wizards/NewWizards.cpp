@@ -72,7 +72,7 @@ NewWizards::NewWizards(MarkupHost& host, QWidget* parent)
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAutoFillBackground(true);
-    Picture1->setBackgroundRole(QPalette::Window);
+    Picture1->setBackgroundRole(QPalette::Base); // the system's window background, white by default
     auto* grid = new QGridLayout(Picture1);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(12);

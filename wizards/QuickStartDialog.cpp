@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The HTML 4.0 values of the sixteen colour names, in the order of HtmlColorNames().
@@ -63,7 +65,7 @@ Form7::Form7(MarkupHost& host, QWidget* parent)
     pages->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     for (int i = 0; i < 4; ++i) {
         picOption[i] = new QWidget;
-        picOption[i]->setObjectName(QStringLiteral("picOption%1").arg(i));
+        picOption[i]->setObjectName(QStringLiteral("picOption(%1)").arg(i));
         pages->addWidget(picOption[i]);
     }
 
@@ -169,8 +171,10 @@ Form7::Form7(MarkupHost& host, QWidget* parent)
     {
         QWidget* p = picOption[2];
         txtKeyWords = Named(new QLineEdit(p), "txtKeyWords");
-        txtSeconds = Named(new QLineEdit(QStringLiteral("0"), p), "txtSeconds");
-        txtSeconds->setMaximumWidth(60);
+        // One caption with a gap of blanks in it; the seconds box stands in the gap.
+        const QString refreshCaption = QStringLiteral("Refresh Document After:              Seconds");
+        auto* refresh = new QLabel(refreshCaption, p);
+        txtSeconds = Named(new QLineEdit(QStringLiteral("0"), refresh), "txtSeconds");
         Check2 = Named(new QCheckBox(QStringLiteral("On Refresh Goto: "), p), "Check2");
         txtNewURL = Named(new QLineEdit(p), "txtNewURL");
         txtNewURL->hide();
@@ -182,16 +186,20 @@ Form7::Form7(MarkupHost& host, QWidget* parent)
         QFont small = hint->font();
         small.setItalic(true);
         hint->setFont(small);
-        auto* refresh = new QHBoxLayout;
-        refresh->addWidget(new QLabel(QStringLiteral("Refresh Document After:"), p));
-        refresh->addWidget(txtSeconds);
-        refresh->addWidget(new QLabel(QStringLiteral("Seconds"), p));
-        refresh->addStretch(1);
+        refresh->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        {
+            const QFontMetrics fm(refresh->font());
+            const int gapStart = fm.horizontalAdvance(refreshCaption.left(refreshCaption.indexOf(QLatin1Char(':')) + 2));
+            const int gapEnd = fm.horizontalAdvance(refreshCaption.left(refreshCaption.indexOf(QLatin1String("Seconds")) - 1));
+            const int height = txtSeconds->sizeHint().height();
+            refresh->setMinimumHeight(height);
+            txtSeconds->setGeometry(gapStart, 0, std::max(gapEnd - gapStart, 24), height);
+        }
         auto* grid = new QGridLayout(p);
         grid->addWidget(new QLabel(QStringLiteral("Document Keywords"), p), 0, 0, 1, 2);
         grid->addWidget(txtKeyWords, 1, 0, 1, 2);
         grid->addWidget(hint, 2, 0, 1, 2);
-        grid->addLayout(refresh, 3, 0, 1, 2);
+        grid->addWidget(refresh, 3, 0, 1, 2);
         grid->addWidget(Check2, 4, 0);
         grid->addWidget(txtNewURL, 4, 1);
         grid->addWidget(Check3, 5, 0);

@@ -1,5 +1,7 @@
 #include "wizards/VrmlOrbiter.h"
 
+#include "wizards/PairedLists.h"
+
 #include "editor/FileFilters.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
@@ -229,11 +231,12 @@ void Orbiter::Command2_Click()
 
 void Orbiter::Command3_Click()
 {
-    const int index = List1->currentRow();
+    const int index = SelectedRow(List1);
     if (index < 0)
         return;
-    delete List2->takeItem(index);
-    delete List1->takeItem(index);
+    // Afterwards no planet is selected, so a second Delete does not take the next one.
+    RemoveRow(List2, index);
+    RemoveRow(List1, index);
 }
 
 void Orbiter::Command1_Click()

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -149,6 +150,9 @@ TEST_F(PropertiesDialogTest, EachKindOfFileShowsWhatFitsIt)
         propform dlg(host, path);
         ASSERT_TRUE(dlg.Loaded());
         EXPECT_EQ(dlg.windowTitle(), "Properties");
+        EXPECT_EQ(dlg.Frame1->title(), "File Attributes");
+        EXPECT_EQ(dlg.Label1->text().split('\n'),
+                  (QStringList{"File Name:", "File Size:", "File Created:", "Attributes:"}));
         EXPECT_EQ(dlg.FilePath(), path);
         EXPECT_EQ(dlg.Label4->text(), c.name);
         EXPECT_EQ(dlg.Label5->text(), QString("%1 Bytes").arg(c.bytes.size()));

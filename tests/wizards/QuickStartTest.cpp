@@ -174,9 +174,20 @@ TEST_F(QuickStartDialogTest, OpensWithItsDefaults)
     EXPECT_EQ(dlg.Command1->text(), "&OK");
     EXPECT_EQ(dlg.Command2->text(), "&Cancel");
 
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dlg.picOption[i]->objectName(), QStringLiteral("picOption(%1)").arg(i));
+
     dlg.TabStrip1->setCurrentIndex(2);
     EXPECT_TRUE(dlg.picOption[2]->isVisible());
     EXPECT_FALSE(dlg.picOption[0]->isVisible());
+    // The refresh caption is one label; the seconds box stands in its gap of blanks.
+    auto* refresh = qobject_cast<QLabel*>(dlg.txtSeconds->parentWidget());
+    ASSERT_TRUE(refresh);
+    EXPECT_EQ(refresh->text(), "Refresh Document After:              Seconds");
+    EXPECT_TRUE(dlg.txtSeconds->isVisible());
+    const QFontMetrics fm(refresh->font());
+    EXPECT_GE(dlg.txtSeconds->x(), fm.horizontalAdvance("Refresh Document After:"));
+    EXPECT_LE(dlg.txtSeconds->geometry().right(), fm.horizontalAdvance("Refresh Document After:              "));
 
     // OK untouched: the plain frame with an empty title.
     dlg.Command1->click();

@@ -270,6 +270,9 @@ TEST_F(OrbiterTest, AddAndDeleteKeepCaptionsAndAddressesTogether)
     orbiter.Command3->click();
     EXPECT_EQ(captions(), (QStringList{"Home", "News"}));
     EXPECT_EQ(addresses(), (QStringList{"index.htm", "news.htm"}));
+    EXPECT_TRUE(orbiter.List1->selectedItems().isEmpty()) << "no planet is selected after Delete";
+    orbiter.Command3->click();
+    EXPECT_EQ(captions(), (QStringList{"Home", "News"})) << "a second Delete takes no other planet";
 
     // Without a selection Delete does nothing.
     orbiter.List1->setCurrentRow(-1);
