@@ -15,8 +15,7 @@ public:
     virtual bool persistent() const = 0;
     // The stored secret, or nullopt when none is stored.
     virtual std::optional<QString> read(const QString& key) = 0;
-    // False when the secret could not be stored for good; the store then still holds it
-    // for this run.
+    // False when a keyring refused the secret; the store then still holds it for this run.
     virtual bool write(const QString& key, const QString& value) = 0;
     virtual void remove(const QString& key) = 0;
 };

@@ -272,7 +272,7 @@ void Form21::buildCustomPage()
     for (int r = 0; r < kCustomButtons; ++r)
         Grid1->setRowHeight(r, kCustomRowTwips);
     const int gridHeight = kCustomButtons * kCustomRowTwips / kTwipsPerPixel + 2 * Grid1->frameWidth();
-    Grid1->setFixedHeight(gridHeight);
+    Grid1->setFixedSize((1000 + 2615) / kTwipsPerPixel + 2 * Grid1->frameWidth(), gridHeight);
     List2 = named(new QListWidget(p), QStringLiteral("List2"));
     Command11 = named(new QPushButton(QStringLiteral("Add"), p), QStringLiteral("Command11"));
     Command12 = named(new QPushButton(QStringLiteral("Delete"), p), QStringLiteral("Command12"));
@@ -300,7 +300,7 @@ void Form21::buildCustomPage()
     g->addWidget(Text3, 0, 1);
     g->addLayout(columns, 1, 1);
     g->addLayout(rowLabels, 2, 0, Qt::AlignTop);
-    g->addWidget(Grid1, 2, 1);
+    g->addWidget(Grid1, 2, 1, Qt::AlignLeft);
     g->addWidget(line, 3, 0, 1, 2);
     auto* custom = new QGridLayout;
     custom->addWidget(new QLabel(QStringLiteral("Custom List"), p), 0, 0);
@@ -370,6 +370,7 @@ void Form21::Form_Load()
         addSorted(List2, entry);
     Combo2->addItems(m_host.FontNames());
     Combo2->setCurrentIndex(editor ? Combo2->findText(m_fontName, Qt::MatchFixedString | Qt::MatchCaseSensitive) : -1);
+    Combo2->setPlaceholderText(m_fontName); // what is kept while no name is picked
 
     Grid1->setColWidth(0, 1000);
     Grid1->setColWidth(1, 2615);

@@ -119,7 +119,19 @@ FrameWizard::FrameWizard(MarkupHost& host, FrameOrientation o, const char* objec
     for (QLineEdit* box : {txtName, txtSource, txtWidth, txtHeight})
         box->installEventFilter(this);
 
+    // Sized for the fuller of the two pages: the layout page with every band and the panel.
+    QList<QWidget*> layoutPage = {Stepper[1], picControl};
+    for (int b = 0; b < kFrameBands; ++b)
+        layoutPage << Row1[b] << LabelRow[b] << cmdMinus[b] << m_plus[b];
+    Stepper[0]->setVisible(false);
+    for (QWidget* w : layoutPage)
+        w->setVisible(true);
+    for (QLayout* l : findChildren<QLayout*>())
+        l->invalidate(); // a window not yet shown keeps its old measures otherwise
     FixDesignedSize(this, 6570, 5520);
+    for (QWidget* w : layoutPage)
+        w->setVisible(false);
+    Stepper[0]->setVisible(true);
     Form_Load();
 }
 
@@ -141,16 +153,15 @@ QWidget* FrameWizard::buildPanel(bool threeColumns)
     chkResize = Named(new QCheckBox(QStringLiteral("Resizable"), picControl), "chkResize");
     auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), picControl); };
 
-    auto* source = new QHBoxLayout;
-    source->addWidget(txtSource, 1);
-    source->addWidget(Command3);
+    Command3->setMaximumHeight(txtSource->sizeHint().height());
     if (!threeColumns) {
         auto* v = new QVBoxLayout(picControl);
         v->setContentsMargins(0, 0, 0, 0);
         v->addWidget(label("Frame Name"));
         v->addWidget(txtName);
         v->addWidget(label("Frame Source"));
-        v->addLayout(source);
+        v->addWidget(txtSource);
+        v->addWidget(Command3, 0, Qt::AlignRight);
         v->addWidget(label("Frame Width"));
         v->addWidget(txtWidth);
         v->addWidget(label("Frame Height"));
@@ -160,12 +171,16 @@ QWidget* FrameWizard::buildPanel(bool threeColumns)
         v->addWidget(chkResize);
         v->addStretch(1);
     } else {
+        // "Find" beside the caption, so the source box keeps the column's whole width.
+        auto* source = new QHBoxLayout;
+        source->addWidget(label("Frame Source"), 1);
+        source->addWidget(Command3);
         auto* g = new QGridLayout(picControl);
         g->setContentsMargins(0, 0, 0, 0);
         g->addWidget(label("Frame Name"), 0, 0);
         g->addWidget(txtName, 1, 0);
-        g->addWidget(label("Frame Source"), 2, 0);
-        g->addLayout(source, 3, 0);
+        g->addLayout(source, 2, 0);
+        g->addWidget(txtSource, 3, 0);
         g->addWidget(label("Frame Width"), 0, 1);
         g->addWidget(txtWidth, 1, 1);
         g->addWidget(label("Frame Height"), 2, 1);
@@ -206,7 +221,6 @@ void FrameWizard::buildRowsFirst()
     auto* v = new QVBoxLayout(Stepper[1]);
     for (int b = 0; b < kFrameBands; ++b) {
         auto* h = new QHBoxLayout;
-        LabelRow[b]->setMinimumWidth(px(480));
         h->addWidget(LabelRow[b]);
         h->addWidget(Row1[b]);
         for (QPushButton* button : {cmdMinus[b], m_plus[b]}) {
@@ -253,6 +267,14 @@ void FrameWizard::Form_Unload()
         return;
     m_unloaded = true;
     m_host.SetMainEnabled(true);
+}
+
+void FrameWizard::showSelectedFrame()
+{
+    // Only the frame that the panel edits is highlighted.
+    for (int b = 0; b < kFrameBands; ++b)
+        if (b != SelectedBand || picControl->isHidden())
+            Row1[b]->clearSelection();
 }
 
 int FrameWizard::CellCount(int band) const
@@ -317,6 +339,7 @@ void FrameWizard::acceptCount()
             w->show();
     }
     Command1->setText(QStringLiteral("Finish"));
+    showSelectedFrame();
 }
 
 void FrameWizard::writeFrameset()
@@ -352,6 +375,7 @@ void FrameWizard::Row1_MouseDown(int index)
     chkResize->setChecked(FrameResize[c][b] == 1);
     chkScrollbars->setChecked(FrameScrolling[c][b] == 1);
     chkBorder->setChecked(FrameBorder[c][b] == 1);
+    showSelectedFrame();
     if (LastBox)
         LastBox->setFocus();
 }
@@ -436,6 +460,7 @@ void FrameWizard::plus_Click(int index)
     setCellCount(index, CellCount(index) + 1);
     respread(index);
     picControl->hide();
+    showSelectedFrame();
 }
 
 void FrameWizard::cmdMinus_Click(int index)
@@ -447,6 +472,7 @@ void FrameWizard::cmdMinus_Click(int index)
         respread(index);
     }
     picControl->hide();
+    showSelectedFrame();
 }
 
 FormWizard2::FormWizard2(MarkupHost& host, QWidget* parent)

@@ -84,6 +84,7 @@ private:
     void writeFrameset();
     void respread(int band);
     void setCellCount(int band, int n);
+    void showSelectedFrame();
     QLineEdit* bandSizeBox() const;
     QLineEdit* cellSizeBox() const;
 
