@@ -4,12 +4,18 @@
 #include "app/WebsiteLists.h"
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
+#include "editor/PreviewDocumentWindow.h"
 #include "editor/FileFilters.h"
 #include "editor/Untitled.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
+#include "platform/Settings.h"
 
+#include <QFont>
 #include <QListWidget>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 vb::RichTextBox* MDIform1::ActiveEditor() const
 {
@@ -90,6 +96,71 @@ std::optional<QString> MDIform1::AskFile(const FileAsk& ask)
 
 void MDIform1::ApplySettings()
 {
-    // The Settings dialog's OK fills this in; until then the stored values apply at the
-    // next start.
+    const auto stored = [](const char* section, const char* key, const char* fallback) {
+        return vb::GetSetting("Veltrane8", section, key, fallback);
+    };
+    DocumentWindow* doc = ActiveForm();
+    // Gives a rich-text box's whole text the editor font; the caret goes back where it was.
+    const auto applyFont = [](vb::RichTextBox* box, double size, const QString* name) {
+        const int caret = box->SelStart();
+        box->setSelStart(0);
+        box->setSelLength(box->Length() + 3);
+        if (size > 0)
+            box->setSelFontSize(size);
+        if (name)
+            box->setSelFontName(*name);
+        box->setSelStart(caret);
+    };
+
+    // After a purge nothing of Veltrane8 is stored: the browser and the editor font size
+    // return to their defaults at once, everything else keeps its value until the restart.
+    if (vb::GetSettingKeys("Veltrane8", "Settings").isEmpty()) {
+        BrowserName = "None";
+        applyFont(RichTextBox1, 8.5, nullptr);
+        if (doc) {
+            applyFont(doc->Text1, 8.5, nullptr);
+            doc->Text1->setSelStart(0);
+        }
+        return;
+    }
+
+    BrowserName = stored("Settings", "Browser", "None");
+    Color1 = vb::Val(stored("Colors", "Tables", "8388736"));
+    Color2 = vb::Val(stored("Colors", "Frames", "192"));
+    Color3 = vb::Val(stored("Colors", "Links", "8388608"));
+    Color4 = vb::Val(stored("Colors", "Comments", "8421504"));
+    Color5 = vb::Val(stored("Colors", "Other", "32768"));
+    Color6 = int(std::lround(std::clamp(vb::Val(stored("Colors", "ASP", "12583104")), 0.0, 16777215.0)));
+
+    // The whole seconds of the rate (the dialog keeps it between 1 and 30).
+    RefreshRate = int(std::clamp(std::trunc(vb::Val(stored("Settings", "RefreshRate", "7"))), 0.0, 32.0));
+    if (UseIE)
+        if (auto* preview = qobject_cast<Form16*>(doc))
+            preview->setRefreshInterval(RefreshRate);
+
+    Fonter = stored("Settings", "Fontsize", "8.5");
+    FonterName = stored("Settings", "Fontname", "Arial");
+    const double size = vb::Val(Fonter);
+    if (doc) {
+        // Also the document's default, so text that later replaces everything keeps it.
+        QFont font(FonterName);
+        if (size > 0)
+            font.setPointSizeF(size);
+        doc->Text1->document()->setDefaultFont(font);
+        applyFont(doc->Text1, size, &FonterName);
+    }
+    applyFont(RichTextBox1, size, &FonterName);
+
+    const double count = vb::Val(stored("Graphics", "Count", "-1"));
+    if (count >= 0 && count <= 32767) {
+        List4->clear();
+        for (int i = 0; i < int(count); ++i)
+            List4->addItem(vb::GetSetting("Veltrane8", "Graphics", QString::number(i), "-1"));
+    }
+
+    CustomBarSetup(); // the captions, then the bar's reset
+    AddTags();
+    TextStart = 0;
+    TextLength = 0;
+    Smartcolor();
 }

@@ -1,5 +1,7 @@
 #include "platform/Secrets.h"
 
+#include "platform/Settings.h"
+
 #include <QHash>
 
 namespace vb {
@@ -26,19 +28,63 @@ private:
     QHash<QString, QString> m_values;
 };
 
+const QString kLegacyApp = QStringLiteral("Veltrane8");
+const QString kLegacySection = QStringLiteral("Direct");
+
 SecretStore* g_installed = nullptr;
+SecretStore* g_migrated = nullptr; // the store the settings file's password last moved to
+
+SecretStore& programStore()
+{
+    static const std::unique_ptr<SecretStore> store = [] {
+        std::unique_ptr<SecretStore> keyring = OpenDesktopKeyring();
+        return keyring ? std::move(keyring) : MakeSessionSecretStore();
+    }();
+    return *store;
+}
 
 } // namespace
 
+std::unique_ptr<SecretStore> MakeSessionSecretStore()
+{
+    return std::make_unique<SessionStore>();
+}
+
 SecretStore& secrets()
 {
-    static SessionStore session;
-    return g_installed ? *g_installed : session;
+    SecretStore& store = g_installed ? *g_installed : programStore();
+    if (g_migrated != &store) {
+        g_migrated = &store;
+        MoveLegacySecrets(store);
+    }
+    return store;
 }
 
 void setSecretStore(SecretStore* store)
 {
     g_installed = store;
+    g_migrated = nullptr;
+}
+
+void MoveLegacySecrets(SecretStore& store)
+{
+    bool stored = false;
+    for (const QString& key : GetSettingKeys(kLegacyApp, kLegacySection))
+        stored = stored || key.compare(kFtpPasswordKey, Qt::CaseInsensitive) == 0;
+    if (!stored)
+        return;
+    const QString value = GetSetting(kLegacyApp, kLegacySection, kFtpPasswordKey);
+    if (value.isEmpty()) {
+        DeleteLegacySecrets(); // nothing to keep
+        return;
+    }
+    if (store.write(kFtpPasswordKey, value) && store.persistent())
+        DeleteLegacySecrets();
+}
+
+void DeleteLegacySecrets()
+{
+    DeleteSetting(kLegacyApp, kLegacySection, kFtpPasswordKey);
 }
 
 } // namespace vb

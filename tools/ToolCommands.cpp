@@ -3,6 +3,7 @@
 #include "editor/DialogSupport.h"
 #include "tools/AboutBox.h"
 #include "tools/TipsDialog.h"
+#include "tools/SettingsDialog.h"
 
 #include <vector>
 
@@ -11,6 +12,7 @@ DialogCommandTable ToolCommands()
     static const std::vector<DialogCommand> table = {
         {"mnuAboutItem", &ShowDialog<Form31>},
         {"mnuDidYouKnow", &ShowTips},
+        {"mnuSettingsItem", &ShowDialog<Form21>},
     };
     return table;
 }

@@ -6,6 +6,7 @@
 #include "editor/MarkupHost.h"
 #include "platform/RichTextBox.h"
 #include "scripts/StyleSheetEditor.h"
+#include "wizards/FrameBuilder.h"
 #include "wizards/HtmlApplicationWizard.h"
 #include "wizards/QuickStartDialog.h"
 #include "wizards/ResumeWizard.h"
@@ -41,7 +42,8 @@ void NewWizards::FrameBuilder()
     m_document->Text1->setText(FrameSkeleton());
     m_host.Smartcolor();
     m_document->Text1->setSelStart(kFrameSkeletonCaret);
-    // The Frame Builder (FormWizard) is shown here, modally, to insert the frameset.
+    // The frameset goes in at the caret, on the first empty line.
+    ShowDialog<FormWizard>(m_host);
 }
 
 void NewWizards::QuickstartWizard()

@@ -1,6 +1,7 @@
 #include "wizards/WizardCommands.h"
 
 #include "editor/DialogSupport.h"
+#include "wizards/FrameBuilder.h"
 #include "wizards/NewWizards.h"
 #include "wizards/VrmlOrbiter.h"
 #include "wizards/QuickStartDialog.h"
@@ -13,6 +14,7 @@ DialogCommandTable WizardCommands()
         {"mnuNewItem", &ShowDialog<NewWizards>},
         {"mnuVRMLItem", &ShowDialog<Orbiter>},
         {"mnuQuickstartItem", &ShowDialog<Form7>},
+        {"mnuFrameBuilderItem", &ShowDialog<FormWizard>},
     };
     return table;
 }
