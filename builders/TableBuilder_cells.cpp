@@ -183,6 +183,8 @@ void Form1::buildGridPage()
     connect(cmdColPlus, &QPushButton::clicked, this, [this] { cmdColPlus_Click(); });
     connect(cmdColMinus, &QPushButton::clicked, this, [this] { cmdColMinus_Click(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    // Picking the size the list already shows applies it too, as to a newly selected range.
+    connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

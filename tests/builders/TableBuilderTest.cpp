@@ -11,6 +11,7 @@
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -181,6 +182,17 @@ TEST_F(TableBuilderTest, TypedTextSizesAndRangesReachTheMarkup)
             EXPECT_EQ(f.Grid1->TextMatrix(2, c), "x") << c;
         }
         EXPECT_EQ(f.Grid1->CellFontSizeAt(1, 2), 12);
+
+        // Picking the size the list already shows applies it to the range as well.
+        dragCells(f, 1, 2, 2, 2); // pressed on a 12-point cell: the list shows "12"
+        ASSERT_EQ(f.Combo2->currentText(), "12");
+        f.Combo2->showPopup();
+        QAbstractItemView* list = f.Combo2->view();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+        EXPECT_EQ(f.Grid1->CellFontSizeAt(2, 2), 12);
+        EXPECT_EQ(f.Grid1->CellFontSizeAt(2, 1), 24);
+        f.Combo2->setCurrentIndex(5); // both back to 24
+        EXPECT_EQ(f.Grid1->CellFontSizeAt(2, 2), 24);
 
         // Pressing a cell sets the list from it, without changing the cell.
         clickCell(f, 1, 1);
