@@ -128,8 +128,9 @@ Form1::Form1(MarkupHost& host, QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
-    connect(Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
+    // A tick set from code acts as a click does.
+    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    connect(Check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
 
     Form_Load();

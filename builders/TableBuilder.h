@@ -174,7 +174,9 @@ private:
 
     MarkupHost& m_host;
     bool m_unloaded = false;
-    bool m_truncating = false;
+    bool m_limiting = false;      // the editor is being cut back to its limit
+    bool m_loadingCell = false;   // the editor takes a cell's text, however long it is
+    qsizetype m_editorLength = 0; // the editor's length after the last change taken
 };
 
 // The Table Builder now loaded (shown, or hidden with its table kept), or null.

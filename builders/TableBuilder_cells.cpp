@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -181,6 +183,8 @@ void Form1::buildGridPage()
     connect(cmdColPlus, &QPushButton::clicked, this, [this] { cmdColPlus_Click(); });
     connect(cmdColMinus, &QPushButton::clicked, this, [this] { cmdColMinus_Click(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    // Picking the size the list already shows applies it too, as to a newly selected range.
+    connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -285,7 +289,9 @@ void Form1::Grid1_Click()
     placeEditor();
     {
         SingleFill single(Grid1);
+        m_loadingCell = true;
         Text1->setPlainText(Grid1->Text()); // written back into this one cell
+        m_loadingCell = false;
         Grid1->setCellFontName(Text1->font().family());
         Text1->selectAll();
     }
@@ -293,16 +299,25 @@ void Form1::Grid1_Click()
 
 void Form1::Text1_Change()
 {
-    if (SyncingCellControls != 0 || m_truncating)
+    if (SyncingCellControls != 0 || m_limiting)
         return;
     QString text = Text1->toPlainText();
-    if (text.size() > kMaxCellText) {
-        text.truncate(kMaxCellText);
-        m_truncating = true;
-        Text1->setPlainText(text);
-        Text1->moveCursor(QTextCursor::End);
-        m_truncating = false;
+    const qsizetype grown = text.size() - m_editorLength;
+    if (!m_loadingCell && grown > 0 && text.size() > kMaxCellText) {
+        // Typing and pasting stop at the editor's limit: only what this edit added is cut
+        // back, and a longer text a cell already held (an import) stays whole.
+        const qsizetype excess = text.size() - std::max<qsizetype>(kMaxCellText, m_editorLength);
+        const qsizetype end = std::clamp<qsizetype>(Text1->textCursor().position(), excess, text.size());
+        m_limiting = true;
+        QTextCursor cut(Text1->document());
+        cut.setPosition(int(end - excess));
+        cut.setPosition(int(end), QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        Text1->setTextCursor(cut);
+        m_limiting = false;
+        text = Text1->toPlainText();
     }
+    m_editorLength = text.size();
     Grid1->setText(text);
 }
 
@@ -457,6 +472,15 @@ void Form1::ImportCells(const QList<QStringList>& lines, int columns)
                 Grid1->setTextMatrix(r + 1, c + 1, cells.at(c));
                 Grid1->setCellAlignmentAt(r + 1, c + 1, vb::flexAlignLeftTop);
             }
+    }
+    // The cell the import reached last stays current: the last line's last cell, or the
+    // line before when the text ended with a line end.
+    qsizetype lastLine = lines.size();
+    if (lastLine >= 2 && lines.last() == QStringList{QString()})
+        --lastLine;
+    if (lastLine >= 1) {
+        Grid1->setRow(int(lastLine));
+        Grid1->setCol(int(std::clamp<qsizetype>(lines.at(lastLine - 1).size(), 1, Grid1->Cols() - 1)));
     }
     updateCanvas();
     updateScrollRanges();

@@ -504,6 +504,16 @@ void FlexGrid::setRowHeight(int row, int twips)
     m_settingSize = false;
 }
 
+void FlexGrid::changeEvent(QEvent* e)
+{
+    QTableWidget::changeEvent(e);
+    // Rows of the default height follow the grid's font, as their reported height does.
+    if (e->type() == QEvent::FontChange)
+        for (int r = m_fixedRows; r < Rows(); ++r)
+            if (m_rowTwips.value(r, -1) < 0)
+                setRowHeight(r, -1);
+}
+
 int FlexGrid::ColPos(int col) const
 {
     int pos = 0;

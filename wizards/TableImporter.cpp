@@ -112,5 +112,8 @@ void ShowTableImporter(MarkupHost& host, const QString& path)
 {
     TableImporter importer(host);
     importer.lblFilename->setText(path);
+    // A fixed border, tall enough for the whole path.
+    importer.adjustSize();
+    importer.setFixedSize(importer.size());
     vb::ShowModal(&importer);
 }

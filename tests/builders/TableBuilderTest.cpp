@@ -11,6 +11,7 @@
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -181,6 +182,17 @@ TEST_F(TableBuilderTest, TypedTextSizesAndRangesReachTheMarkup)
             EXPECT_EQ(f.Grid1->TextMatrix(2, c), "x") << c;
         }
         EXPECT_EQ(f.Grid1->CellFontSizeAt(1, 2), 12);
+
+        // Picking the size the list already shows applies it to the range as well.
+        dragCells(f, 1, 2, 2, 2); // pressed on a 12-point cell: the list shows "12"
+        ASSERT_EQ(f.Combo2->currentText(), "12");
+        f.Combo2->showPopup();
+        QAbstractItemView* list = f.Combo2->view();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+        EXPECT_EQ(f.Grid1->CellFontSizeAt(2, 2), 12);
+        EXPECT_EQ(f.Grid1->CellFontSizeAt(2, 1), 24);
+        f.Combo2->setCurrentIndex(5); // both back to 24
+        EXPECT_EQ(f.Grid1->CellFontSizeAt(2, 2), 24);
 
         // Pressing a cell sets the list from it, without changing the cell.
         clickCell(f, 1, 1);
@@ -444,6 +456,8 @@ TEST_F(TableBuilderTest, ImportedCellsReplaceTheGridAndKeepTheSettings)
     ASSERT_TRUE(form);
     dialogs.onModal = [&](QWidget* w) {
         EXPECT_EQ(w, form);
+        EXPECT_EQ(form->Grid1->Row(), 2) << "the cell the import reached last is current";
+        EXPECT_EQ(form->Grid1->Col(), 3);
         form->Command3->click();
     };
     ShowTableBuilderWithCells(host, {{"a", "b"}, {"c", "", "e"}}, 3);
@@ -462,6 +476,71 @@ TEST_F(TableBuilderTest, ImportedCellsReplaceTheGridAndKeepTheSettings)
     EXPECT_EQ(out.count(R"(BGCOLOR="#FFFFFF")"), 6);
     EXPECT_FALSE(out.contains("<IMG"));
     EXPECT_TRUE(out.contains("SIZE=\"3\">\r\nc\r\n</FONT>"));
+}
+
+TEST_F(TableBuilderTest, AfterAFinalLineEndTheLastWrittenLineStaysCurrent)
+{
+    // "a,b" CR LF "c" LF: the final line feed opens a line but does not move there.
+    dialogs.onModal = [&](QWidget* w) {
+        auto* f = qobject_cast<Form1*>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Grid1->Rows(), 4);
+        EXPECT_EQ(f->Grid1->Row(), 2);
+        EXPECT_EQ(f->Grid1->Col(), 1);
+        f->Command4->click();
+    };
+    ShowTableBuilderWithCells(host, {{"a", "b"}, {"c"}, {""}}, 2);
+    dialogs.onModal = nullptr;
+}
+
+TEST_F(TableBuilderTest, TicksSetFromCodeActAsClicks)
+{
+    open([&](Form1& f) {
+        f.Check2->setChecked(false);
+        EXPECT_TRUE(f.Command6->isEnabled()) << "Back Color";
+        f.Check2->setChecked(true);
+        EXPECT_FALSE(f.Command6->isEnabled());
+        f.Check4->setChecked(true);
+        EXPECT_TRUE(f.Command1->isEnabled()) << "Text Color";
+        f.Check4->setChecked(false);
+        EXPECT_FALSE(f.Command1->isEnabled());
+        f.Command4->click();
+    });
+}
+
+TEST_F(TableBuilderTest, ALongImportedCellStaysWholeAndTypingStopsAtTheLimit)
+{
+    QString longText;
+    for (int i = 0; i < 5000; ++i)
+        longText += "words, ";
+    dialogs.onModal = [&](QWidget* w) {
+        auto* f = qobject_cast<Form1*>(w);
+        ASSERT_TRUE(f);
+        f->show();
+        clickCell(*f, 1, 1);
+        EXPECT_EQ(f->Grid1->TextMatrix(1, 1), longText) << "loading a cell into the editor cuts nothing";
+        QTest::keyClick(f->Text1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(f->Text1, "xyz");
+        EXPECT_EQ(f->Grid1->TextMatrix(1, 1), longText) << "a cell past the limit takes no more";
+        QTest::keyClick(f->Text1, Qt::Key_Backspace);
+        EXPECT_EQ(f->Grid1->TextMatrix(1, 1), longText.chopped(1)) << "but can be shortened";
+
+        // A short cell takes typing up to the limit, the text after the caret kept.
+        clickCell(*f, 1, 2);
+        f->Text1->setPlainText(QString("abcdefghi ").repeated(3100).left(30994) + "END");
+        QTextCursor at = f->Text1->textCursor();
+        at.setPosition(10);
+        f->Text1->setTextCursor(at);
+        QTest::keyClicks(f->Text1, "12345");
+        const QString cell = f->Grid1->TextMatrix(1, 2);
+        EXPECT_EQ(cell.size(), 31000);
+        EXPECT_TRUE(cell.endsWith("END"));
+        EXPECT_EQ(cell.mid(10, 4), "123a");
+        f->hide();
+        f->Command4->click();
+    };
+    ShowTableBuilderWithCells(host, {{longText, "b"}}, 2);
+    dialogs.onModal = nullptr;
 }
 
 class TableBuilderFromMainWindow : public vbtest::MainWindowTest {};

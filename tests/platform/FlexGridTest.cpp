@@ -193,6 +193,19 @@ TEST_F(Grid3x3, WidthsSetInTwipsReadBackExactlyAndDraggedWidthsInWholePixels)
     EXPECT_EQ(grid.RowPos(2), grid.RowHeight(0) + 600);
 }
 
+TEST_F(Grid3x3, RowsOfTheDefaultHeightFollowTheGridsFont)
+{
+    grid.setRowHeight(2, 600);
+    QFont big = grid.font();
+    big.setPointSize(big.pointSize() * 3);
+    grid.setFont(big);
+    grid.setRows(4);
+    EXPECT_EQ(grid.rowHeight(0) * 15, grid.RowHeight(1)) << "drawn as reported";
+    EXPECT_EQ(grid.rowHeight(0), grid.rowHeight(2)) << "an older row as tall as a new one";
+    EXPECT_EQ(grid.RowHeight(2), 600) << "a row sized by hand keeps its height";
+    EXPECT_EQ(grid.rowHeight(1), 40);
+}
+
 TEST_F(Grid3x3, PressMakesTheCellCurrentBeforeMouseDownAndDragExtendsTheSelection)
 {
     int rowAtDown = -1;

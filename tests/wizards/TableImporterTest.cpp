@@ -138,8 +138,9 @@ TEST_F(TableImporterTest, OkFillsTheTableBuilderAndShowsIt)
         EXPECT_EQ(f.Grid1->TextMatrix(1, 3), "");
         EXPECT_EQ(f.Grid1->TextMatrix(2, 3), "e");
         EXPECT_EQ(f.Grid1->CellAlignmentAt(2, 3), vb::flexAlignLeftTop);
-        EXPECT_EQ(f.Grid1->Row(), 1);
-        EXPECT_EQ(f.Grid1->Col(), 1);
+        // Separators and line ends moved the current cell along: it ends on the last one written.
+        EXPECT_EQ(f.Grid1->Row(), 2);
+        EXPECT_EQ(f.Grid1->Col(), 3);
         EXPECT_EQ(f.CellImagePaths.size(), 3);
         f.Command3->click();
     });
