@@ -269,7 +269,7 @@ void MDIform1::Command44_Click(int Index)
     case 4: mnuPrintItem_Click(); break;
     case 5: PreviewInExternalBrowser(); break;
     case 6: mnuClose_Click(); break;
-    case 7: break; // the organizer
+    case 7: Dispatch(QStringLiteral("mnuPIMItem")); break; // the organizer
     case 8:
         if (ActiveForm())
             Smartcolor();

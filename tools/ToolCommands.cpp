@@ -2,6 +2,7 @@
 
 #include "editor/DialogSupport.h"
 #include "tools/AboutBox.h"
+#include "tools/Organizer.h"
 
 #include <vector>
 
@@ -9,6 +10,8 @@ DialogCommandTable ToolCommands()
 {
     static const std::vector<DialogCommand> table = {
         {"mnuAboutItem", &ShowDialog<Form31>},
+        {"mnuPIMItem", &ShowDialog<Calender1>},
+        {"Command44(7)", &ShowDialog<Calender1>}, // the organizer document button
     };
     return table;
 }
