@@ -258,7 +258,7 @@ void MDIform1::Command44_Click(int Index)
     case 4: mnuPrintItem_Click(); break;
     case 5: PreviewInExternalBrowser(); break;
     case 6: mnuClose_Click(); break;
-    case 7: break; // the organizer
+    case 7: Dispatch(QStringLiteral("mnuPIMItem")); break; // the organizer
     case 8:
         if (ActiveForm())
             Smartcolor();
@@ -278,7 +278,7 @@ void RegisterFileCommands(MDIform1& w)
     w.onCommand("mnuPrintItem", [&w] { w.mnuPrintItem_Click(); });
     w.onCommand("mnuClose", [&w] { w.mnuClose_Click(); });
     w.onCommand("mnuCloseAll", [&w] { w.mnuCloseAll_Click(); });
-    // The website panel's document buttons; 7 (the organizer) is wired by its window.
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
+    // The website panel's document buttons.
+    for (int i = 0; i <= 8; ++i)
         w.onCommand(QStringLiteral("Command44(%1)").arg(i), [&w, i] { w.Command44_Click(i); });
 }

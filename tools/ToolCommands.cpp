@@ -4,6 +4,7 @@
 #include "tools/AboutBox.h"
 #include "tools/TipsDialog.h"
 #include "tools/SettingsDialog.h"
+#include "tools/Organizer.h"
 
 #include <vector>
 
@@ -13,6 +14,7 @@ DialogCommandTable ToolCommands()
         {"mnuAboutItem", &ShowDialog<Form31>},
         {"mnuDidYouKnow", &ShowTips},
         {"mnuSettingsItem", &ShowDialog<Form21>},
+        {"mnuPIMItem", &ShowDialog<Calender1>},
     };
     return table;
 }
