@@ -4,9 +4,13 @@
 #include "builders/GraphicsDialog.h"
 #include "builders/LinkDialog.h"
 #include "builders/SoundDialog.h"
+#include "editor/DialogSupport.h"
 #include "tools/FilePropertiesDialog.h"
+#include "tools/FileRetriever.h"
+#include "tools/FontBrowser.h"
+#include "tools/FtpUploadDialog.h"
+#include "tools/ThumbnailBrowser.h"
 
-// Until the windows below exist, each entry does nothing.
 WebsiteHandoffs DefaultWebsiteHandoffs()
 {
     WebsiteHandoffs h;
@@ -26,10 +30,22 @@ WebsiteHandoffs DefaultWebsiteHandoffs()
         if (MDIform1* main = MainWindow())
             ShowFileProperties(*main, path);
     };
-    h.fileRetriever = [] {};
-    h.thumbnailBrowser = [] {};
-    h.ftpUpload = [](const QString&, const QString&) {};
-    h.fontBrowser = [] {};
+    h.fileRetriever = [] {
+        if (MDIform1* main = MainWindow())
+            ShowDialog<Form34>(*main);
+    };
+    h.thumbnailBrowser = [] {
+        if (MDIform1* main = MainWindow())
+            ShowThumbnailBrowser(*main);
+    };
+    h.ftpUpload = [](const QString& server, const QString& userName) {
+        if (MDIform1* main = MainWindow())
+            ShowFtpUpload(*main, server, userName);
+    };
+    h.fontBrowser = [] {
+        if (MDIform1* main = MainWindow())
+            ShowDialog<FontBrowser>(*main);
+    };
     return h;
 }
 

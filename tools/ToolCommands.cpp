@@ -2,6 +2,7 @@
 
 #include "editor/DialogSupport.h"
 #include "tools/AboutBox.h"
+#include "tools/MultiFileReplaceDialog.h"
 
 #include <vector>
 
@@ -9,6 +10,7 @@ DialogCommandTable ToolCommands()
 {
     static const std::vector<DialogCommand> table = {
         {"mnuAboutItem", &ShowDialog<Form31>},
+        {"mnuFileReplaceItem", &ShowDialog<Form35>},
     };
     return table;
 }
