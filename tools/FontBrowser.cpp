@@ -21,6 +21,7 @@ FontBrowser::FontBrowser(MarkupHost& host, QWidget* parent) : QDialog(parent), m
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setFixedCols(0);
     Grid1->setFixedRows(1);
+    Grid1->setCols(1);
     Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -28,7 +29,7 @@ FontBrowser::FontBrowser(MarkupHost& host, QWidget* parent) : QDialog(parent), m
     Command1->setObjectName(QStringLiteral("Command1"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Grid1);
+    layout->addWidget(Grid1, 0, Qt::AlignHCenter);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
 
     connect(Grid1, &vb::FlexGrid::DblClick, this, &FontBrowser::Grid1_DblClick);
@@ -40,6 +41,8 @@ FontBrowser::FontBrowser(MarkupHost& host, QWidget* parent) : QDialog(parent), m
     Grid1->setFixedSize(kColumnWidth / 15 + 2 * Grid1->frameWidth()
                             + Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                         400);
+    // Wide enough for the caption, the grid centred in it.
+    static_cast<QVBoxLayout*>(QDialog::layout())->addStrut(300);
     FixToolWindow(*this);
 }
 

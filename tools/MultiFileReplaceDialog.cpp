@@ -57,6 +57,7 @@ Form35::Form35(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
     ProgressBar1->setFormat(QStringLiteral("%v of %m files"));
+    ProgressBar1->setTextVisible(false); // until the first run
     cmdStop = new QPushButton(QStringLiteral("&Stop"), this);
     cmdStop->setObjectName(QStringLiteral("cmdStop"));
     cmdStop->setEnabled(false);
@@ -159,6 +160,7 @@ void Form35::Command1_Click()
     m_done = 0;
     m_finished = false;
     ProgressBar1->setRange(0, int(paths.size()));
+    ProgressBar1->setTextVisible(true);
     ProgressBar1->setValue(0);
     m_running = true;
     setRunning(true);

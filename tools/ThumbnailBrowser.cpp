@@ -39,6 +39,8 @@ Form32::Form32(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Grid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Opening shows the first pictures, though the current cell is in the last column.
+    Grid1->setAutoScroll(false);
     const int frame = 2 * Grid1->frameWidth();
     const int scrollBar = Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     Grid1->setFixedSize(kColumnsShown * kThumbnailCell / kTwipsPerPixel + frame,
