@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace {
 
@@ -157,12 +158,15 @@ struct PageFolder {
         for (int i = 0; i < 1000; ++i)
             paths << dir.filePath(QStringLiteral("page%1.htm").arg(i, 4, 10, QLatin1Char('0')));
     }
+    // The pages as a site keeps them: on disk, not waiting in the cache to be written.
     void write()
     {
         for (const QString& p : paths) {
             QFile f(p);
             f.open(QIODevice::WriteOnly);
             f.write(page);
+            f.flush();
+            ::fsync(f.handle());
         }
     }
 };

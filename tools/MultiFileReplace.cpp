@@ -4,6 +4,11 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 qsizetype ReplaceAllIn(QString& text, const ReplaceOptions& o)
 {
@@ -53,19 +58,45 @@ ReplaceRun ReplaceInFiles(const QStringList& paths, const ReplaceOptions& option
                           const std::function<void(int done)>& progress,
                           const std::atomic<bool>* stop)
 {
-    ReplaceRun run;
-    for (int i = 0; i < paths.size(); ++i) {
-        if (stop && stop->load()) {
-            run.stopped = true;
-            break;
+    const int count = int(paths.size());
+    std::vector<std::optional<FileReplaceResult>> results(count);
+    std::atomic<int> next{0};
+    int done = 0;
+    std::mutex progressMutex;
+    auto work = [&] {
+        for (;;) {
+            if (stop && stop->load())
+                return;
+            const int i = next++;
+            if (i >= count)
+                return;
+            results[i] = ReplaceInFile(paths.at(i), options);
+            std::lock_guard lock(progressMutex); // counts reach the listener in rising order
+            const int n = ++done;
+            if (progress)
+                progress(n);
         }
-        switch (ReplaceInFile(paths.at(i), options)) {
+    };
+    // Writing a file waits for the disk; a few files in hand at once keep it busy.
+    const int threads = std::clamp(std::min(int(std::thread::hardware_concurrency()), 4), 1, std::max(count, 1));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers)
+        h.join();
+
+    ReplaceRun run;
+    for (int i = 0; i < count; ++i) {
+        if (!results[i]) {
+            run.stopped = true;
+            continue;
+        }
+        switch (*results[i]) {
         case FileReplaceResult::Changed: ++run.changed; break;
         case FileReplaceResult::Unchanged: ++run.unchanged; break;
         case FileReplaceResult::Skipped: run.skipped << paths.at(i); break;
         }
-        if (progress)
-            progress(i + 1);
     }
     return run;
 }

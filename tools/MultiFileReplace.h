@@ -31,8 +31,10 @@ struct ReplaceRun {
     bool stopped = false;
 };
 
-// The files in the given order. 'progress' (when given) hears the count of files done after
-// each one; 'stop' (when given) is looked at before each file.
+// The files, taken up in the given order by a few threads at once, so one file's reading
+// and replacing overlaps another's writing to disk. 'progress' (when given) hears the count
+// of files done after each one, from those threads; 'stop' (when given) is looked at before
+// each file is taken up. The skipped files are listed in the given order.
 ReplaceRun ReplaceInFiles(const QStringList& paths, const ReplaceOptions& options,
                           const std::function<void(int done)>& progress = {},
                           const std::atomic<bool>* stop = nullptr);

@@ -105,13 +105,23 @@ TEST_F(ReplaceTree, ARunGoesInOrderNamesWhatItSkipsAndStopsBetweenFiles)
     EXPECT_FALSE(run.stopped);
     EXPECT_EQ(progress, (QList<int>{1, 2, 3}));
 
+    // Stopped after the first file: the files in hand are finished, the rest never started.
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << put(QStringLiteral("m%1.htm").arg(i, 2, 10, QLatin1Char('0')), "old");
     std::atomic<bool> stop{false};
-    put("a.htm", "old");
-    put("b.htm", "old");
-    run = ReplaceInFiles({a, b, c}, {"old", "new", false}, [&](int done) { stop = done == 2; }, &stop);
+    run = ReplaceInFiles(many, {"old", "new", false}, [&](int) { stop = true; }, &stop);
     EXPECT_TRUE(run.stopped);
-    EXPECT_EQ(run.changed, 2);
-    EXPECT_EQ(vbtest::ReadBytes(c), "old"); // never started
+    EXPECT_GE(run.changed, 1);
+    EXPECT_LE(run.changed, 8);
+    int untouched = 0;
+    for (const QString& m : many) {
+        const QByteArray b = vbtest::ReadBytes(m);
+        EXPECT_TRUE(b == "old" || b == "new");
+        untouched += b == "old";
+    }
+    EXPECT_EQ(untouched, 40 - run.changed);
+    EXPECT_EQ(vbtest::ReadBytes(many.last()), "old");
 }
 
 class ReplaceDialogTest : public ::testing::Test {

@@ -224,9 +224,9 @@ TEST_F(BrowserTest, InsertIsDisabledWhileThereIsNoPicture)
 
 TEST_F(BrowserTest, ClosingWhilePicturesAreStillDecodedStopsTheWork)
 {
-    const QByteArray picture = ImageBytes(1600, 1200, "BMP");
+    const QByteArray picture = ImageBytes(2000, 1500, "JPG");
     for (int i = 0; i < 60; ++i)
-        put(QStringLiteral("p%1.bmp").arg(i, 2, 10, QLatin1Char('0')), picture);
+        put(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), picture);
     for (int i = 0; i < 3; ++i) {
         Form32 dlg(host);
         EXPECT_EQ(dlg.Grid1->Cols(), 64);
