@@ -3,9 +3,13 @@
 #include "builders/GraphicsDialog.h"
 #include "builders/LinkDialog.h"
 #include "builders/SoundDialog.h"
+#include "editor/DialogSupport.h"
 #include "tools/FilePropertiesDialog.h"
+#include "tools/FileRetriever.h"
+#include "tools/FontBrowser.h"
+#include "tools/FtpUploadDialog.h"
+#include "tools/ThumbnailBrowser.h"
 
-// Until the windows below exist, each entry does nothing.
 WebsiteHandoffs DefaultWebsiteHandoffs()
 {
     WebsiteHandoffs h;
@@ -13,10 +17,10 @@ WebsiteHandoffs DefaultWebsiteHandoffs()
     h.soundDialog = &ShowSoundDialog;
     h.linkDialog = &ShowLinkDialog;
     h.propertiesDialog = &ShowFileProperties;
-    h.fileRetriever = [](MarkupHost&) {};
-    h.thumbnailBrowser = [](MarkupHost&) {};
-    h.ftpUpload = [](MarkupHost&, const QString&, const QString&) {};
-    h.fontBrowser = [](MarkupHost&) {};
+    h.fileRetriever = &ShowDialog<Form34>;
+    h.thumbnailBrowser = &ShowThumbnailBrowser;
+    h.ftpUpload = &ShowFtpUpload;
+    h.fontBrowser = &ShowDialog<FontBrowser>;
     return h;
 }
 

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,7 @@ constexpr int kBackRole = Qt::UserRole + 1;
 constexpr int kForeRole = Qt::UserRole + 2;
 constexpr int kAlignRole = Qt::UserRole + 3;
 constexpr int kPictureRole = Qt::UserRole + 4;
+constexpr int kPictureAlignRole = Qt::UserRole + 5;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kDefaultColWidthTwips = 960;
 
@@ -51,10 +54,42 @@ int buttonCode(Qt::MouseButton b)
     }
 }
 
+// Draws a cell's picture where its picture alignment puts it, over the cell's usual
+// background and text; cells without one are drawn as the view always draws them.
+class PictureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const QVariant align = index.data(kPictureAlignRole);
+        const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>(); // fitted to the cell
+        if (!align.isValid() || picture.isNull()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.features &= ~QStyleOptionViewItem::HasDecoration;
+        opt.icon = QIcon();
+        opt.decorationSize = QSize();
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+        const QRect area = option.rect.adjusted(2, 2, -2, -2);
+        const QSize size = picture.deviceIndependentSize().toSize().scaled(
+            area.size().expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).boundedTo(picture.deviceIndependentSize().toSize());
+        painter->drawPixmap(QStyle::alignedRect(opt.direction, toQtAlignment(align.toInt()), size, area),
+                            picture);
+    }
+};
+
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
+    setItemDelegate(new PictureDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(true);
@@ -377,29 +412,58 @@ void FlexGrid::setCellAlignmentAt(int row, int col, int alignment)
     }
 }
 
-QPixmap FlexGrid::CellPicture() const
+QPixmap FlexGrid::CellPicture() const { return CellPictureAt(m_row, m_col); }
+
+QPixmap FlexGrid::CellPictureAt(int row, int col) const
 {
-    const QTableWidgetItem* it = itemAt(m_row, m_col);
+    const QTableWidgetItem* it = itemAt(row, col);
     return it ? it->data(kPictureRole).value<QPixmap>() : QPixmap();
 }
 
 void FlexGrid::setCellPicture(const QPixmap& picture)
 {
     for (const CellRef& c : targets())
-        if (QTableWidgetItem* it = item(c.row, c.col, true)) {
-            it->setData(kPictureRole, picture);
-            if (picture.isNull()) {
-                it->setData(Qt::DecorationRole, QVariant());
-                continue;
-            }
-            // Shown whole inside the cell as it is now sized.
-            const QSize box(std::max(1, ColWidth(c.col) / kTwipsPerPixel - 4),
-                            std::max(1, RowHeight(c.row) / kTwipsPerPixel - 4));
-            it->setData(Qt::DecorationRole,
-                        picture.width() > box.width() || picture.height() > box.height()
-                            ? picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                            : picture);
-        }
+        setCellPictureAt(c.row, c.col, picture);
+}
+
+void FlexGrid::setCellPictureAt(int row, int col, const QPixmap& picture)
+{
+    QTableWidgetItem* it = item(row, col, !picture.isNull());
+    if (!it)
+        return;
+    it->setData(kPictureRole, picture);
+    if (picture.isNull()) {
+        it->setData(Qt::DecorationRole, QVariant());
+        return;
+    }
+    // Shown whole inside the cell as it is now sized.
+    const QSize box(std::max(1, ColWidth(col) / kTwipsPerPixel - 4),
+                    std::max(1, RowHeight(row) / kTwipsPerPixel - 4));
+    it->setData(Qt::DecorationRole,
+                picture.width() > box.width() || picture.height() > box.height()
+                    ? picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    : picture);
+}
+
+int FlexGrid::CellPictureAlignment() const { return CellPictureAlignmentAt(m_row, m_col); }
+
+int FlexGrid::CellPictureAlignmentAt(int row, int col) const
+{
+    const QTableWidgetItem* it = itemAt(row, col);
+    const QVariant a = it ? it->data(kPictureAlignRole) : QVariant();
+    return a.isValid() ? a.toInt() : int(flexAlignLeftCenter);
+}
+
+void FlexGrid::setCellPictureAlignment(int alignment)
+{
+    for (const CellRef& c : targets())
+        setCellPictureAlignmentAt(c.row, c.col, alignment);
+}
+
+void FlexGrid::setCellPictureAlignmentAt(int row, int col, int alignment)
+{
+    if (QTableWidgetItem* it = item(row, col, true))
+        it->setData(kPictureAlignRole, alignment);
 }
 
 void FlexGrid::Clear()
@@ -409,7 +473,7 @@ void FlexGrid::Clear()
         if (!it)
             return;
         it->setText(QString());
-        for (int role : {kBackRole, kForeRole, kAlignRole, kPictureRole, int(Qt::BackgroundRole),
+        for (int role : {kBackRole, kForeRole, kAlignRole, kPictureRole, kPictureAlignRole, int(Qt::BackgroundRole),
                          int(Qt::ForegroundRole), int(Qt::FontRole), int(Qt::DecorationRole),
                          int(Qt::TextAlignmentRole)})
             it->setData(role, QVariant());

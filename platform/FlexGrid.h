@@ -85,6 +85,15 @@ public:
     // A picture shown in the cell (display only); a null pixmap removes it.
     QPixmap CellPicture() const;
     void setCellPicture(const QPixmap& picture);
+    // Any cell's picture, regardless of the current cell and the fill mode.
+    QPixmap CellPictureAt(int row, int col) const;
+    void setCellPictureAt(int row, int col, const QPixmap& picture);
+    // Where the picture sits in its cell (an AlignmentSettings value): once set, the
+    // picture is drawn at its own size in that place instead of beside the text.
+    int CellPictureAlignment() const;
+    void setCellPictureAlignment(int alignment);
+    int CellPictureAlignmentAt(int row, int col) const;
+    void setCellPictureAlignmentAt(int row, int col, int alignment);
 
     // Any cell's text, regardless of the current cell and the fill mode.
     QString TextMatrix(int row, int col) const;

@@ -73,6 +73,12 @@ void MoveLegacySecrets(SecretStore& store)
         stored = stored || key.compare(kFtpPasswordKey, Qt::CaseInsensitive) == 0;
     if (!stored)
         return;
+    // A password the store already holds is newer than the file's: the file's copy is stale.
+    if (store.read(kFtpPasswordKey)) {
+        if (store.persistent())
+            DeleteLegacySecrets();
+        return;
+    }
     const QString value = GetSetting(kLegacyApp, kLegacySection, kFtpPasswordKey);
     if (value.isEmpty()) {
         DeleteLegacySecrets(); // nothing to keep

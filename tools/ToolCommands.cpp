@@ -5,6 +5,7 @@
 #include "tools/TipsDialog.h"
 #include "tools/SettingsDialog.h"
 #include "tools/Organizer.h"
+#include "tools/MultiFileReplaceDialog.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ DialogCommandTable ToolCommands()
         {"mnuDidYouKnow", &ShowTips},
         {"mnuSettingsItem", &ShowDialog<Form21>},
         {"mnuPIMItem", &ShowDialog<Calender1>},
+        {"mnuFileReplaceItem", &ShowDialog<Form35>},
     };
     return table;
 }

@@ -243,3 +243,36 @@ TEST(FlexGrid, AddItemAndRemoveItemWithoutFixedCells)
 }
 
 } // namespace
+
+TEST_F(Grid3x3, PicturesCanBeSetInAnyCellAndSitWhereTheirAlignmentPutsThem)
+{
+    grid.setRow(1);
+    grid.setCol(1);
+    QPixmap red(20, 10);
+    red.fill(Qt::red);
+    grid.setColWidth(2, 1500);
+    grid.setRowHeight(2, 1500);
+    grid.setCellPictureAt(2, 2, red);
+    grid.setCellPictureAlignmentAt(2, 2, vb::flexAlignCenterTop);
+    EXPECT_EQ(grid.Row(), 1); // the current cell stays
+    EXPECT_TRUE(grid.CellPicture().isNull());
+    EXPECT_EQ(grid.CellPictureAt(2, 2).size(), QSize(20, 10));
+    EXPECT_EQ(grid.CellPictureAlignmentAt(2, 2), vb::flexAlignCenterTop);
+    grid.setRow(2);
+    grid.setCol(2);
+    EXPECT_EQ(grid.CellPictureAlignment(), vb::flexAlignCenterTop);
+    grid.setRow(1);
+
+    // Drawn at the top of its cell, centred across it.
+    const QRect cell = grid.visualRect(grid.model()->index(1, 1));
+    const QImage shot = grid.grab().toImage();
+    const QPoint topCentre = grid.viewport()->mapTo(&grid, QPoint(cell.center().x(), cell.top() + 6));
+    const QPoint bottom = grid.viewport()->mapTo(&grid, QPoint(cell.center().x(), cell.bottom() - 6));
+    EXPECT_EQ(shot.pixelColor(topCentre), QColor(Qt::red));
+    EXPECT_NE(shot.pixelColor(bottom), QColor(Qt::red));
+
+    grid.setCellPictureAt(2, 2, QPixmap());
+    EXPECT_TRUE(grid.CellPictureAt(2, 2).isNull());
+    grid.Clear();
+    EXPECT_EQ(grid.CellPictureAlignmentAt(2, 2), vb::flexAlignLeftCenter);
+}

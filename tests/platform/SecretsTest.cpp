@@ -34,6 +34,7 @@ struct LegacyCase {
     const char* value;
     bool keyring;
     bool refuse;
+    std::optional<QString> held; // already in the store before the first use
     std::optional<QString> inStore;
     bool keyLeft;
 };
@@ -51,6 +52,8 @@ TEST_P(LegacySecrets, MoveIntoTheStoreOnlyWhenItKeepsThemForGood)
         vb::SaveSetting("Veltrane8", "Direct", c.storedKey, c.value);
     SecretStoreDouble store(c.keyring);
     store.refuseWrites = c.refuse;
+    if (c.held)
+        (c.keyring ? store.values : store.runOnly).insert(vb::kFtpPasswordKey, *c.held);
 
     EXPECT_EQ(vb::secrets().read(vb::kFtpPasswordKey), c.inStore);
     EXPECT_EQ(legacyKeyStored(), c.keyLeft);
@@ -60,13 +63,16 @@ TEST_P(LegacySecrets, MoveIntoTheStoreOnlyWhenItKeepsThemForGood)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LegacySecrets,
     ::testing::Values(
-        LegacyCase{"NoOldKey", nullptr, "", true, false, std::nullopt, false},
-        LegacyCase{"MovedToTheKeyring", "FTPPassword", "s3cret pass", true, false, QString("s3cret pass"), false},
-        LegacyCase{"KeySpelledOtherwise", "ftppassword", "x=y;z", true, false, QString("x=y;z"), false},
-        LegacyCase{"EmptyOldKeyJustGoes", "FTPPassword", "", true, false, std::nullopt, false},
+        LegacyCase{"NoOldKey", nullptr, "", true, false, std::nullopt, std::nullopt, false},
+        LegacyCase{"MovedToTheKeyring", "FTPPassword", "s3cret pass", true, false, std::nullopt, QString("s3cret pass"), false},
+        LegacyCase{"KeySpelledOtherwise", "ftppassword", "x=y;z", true, false, std::nullopt, QString("x=y;z"), false},
+        LegacyCase{"EmptyOldKeyJustGoes", "FTPPassword", "", true, false, std::nullopt, std::nullopt, false},
         // Deleting the key would lose the password at the end of this run.
-        LegacyCase{"RunOnlyStoreLeavesTheFile", "FTPPassword", "pw", false, false, QString("pw"), true},
-        LegacyCase{"RefusingKeyringLeavesTheFile", "FTPPassword", "pw", true, true, QString("pw"), true}),
+        LegacyCase{"RunOnlyStoreLeavesTheFile", "FTPPassword", "pw", false, false, std::nullopt, QString("pw"), true},
+        LegacyCase{"RefusingKeyringLeavesTheFile", "FTPPassword", "pw", true, true, std::nullopt, QString("pw"), true},
+        // The keyring's own password is newer than a stale copy left in the file.
+        LegacyCase{"KeyringPasswordWins", "FTPPassword", "stale", true, false, QString("kept"), QString("kept"), false},
+        LegacyCase{"RunOnlyPasswordWins", "FTPPassword", "stale", false, false, QString("kept"), QString("kept"), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Secrets, EachStoreGetsTheOldPasswordOnItsFirstUseOnly)
