@@ -124,7 +124,7 @@ public:
     QStringList FontNames() const override;
     QStringList ImageTypes() const override;
     std::optional<QString> AskFile(const FileAsk& ask) override;
-    void ApplySettings() override;
+    void ApplySettings(const QString& fontSizeAsTyped) override;
     void RunCommand(const QString& item) override { Dispatch(item); }
 
     // ---- What document windows use (DocumentHost; MDIform1_documenthost.cpp) ----

@@ -94,7 +94,7 @@ std::optional<QString> MDIform1::AskFile(const FileAsk& ask)
     return path;
 }
 
-void MDIform1::ApplySettings()
+void MDIform1::ApplySettings(const QString& fontSizeAsTyped)
 {
     const auto stored = [](const char* section, const char* key, const char* fallback) {
         return vb::GetSetting("Veltrane8", section, key, fallback);
@@ -138,7 +138,8 @@ void MDIform1::ApplySettings()
         if (auto* preview = qobject_cast<Form16*>(doc))
             preview->setRefreshInterval(RefreshRate);
 
-    Fonter = stored("Settings", "Fontsize", "8.5");
+    // The size as typed ("10.0"); the store keeps its number ("10").
+    Fonter = fontSizeAsTyped.isEmpty() ? stored("Settings", "Fontsize", "8.5") : fontSizeAsTyped;
     FonterName = stored("Settings", "Fontname", "Arial");
     const double size = vb::Val(Fonter);
     if (doc) {

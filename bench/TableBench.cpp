@@ -36,7 +36,7 @@ public:
     QStringList FontNames() const override { return {}; }
     QStringList ImageTypes() const override { return {}; }
     std::optional<QString> AskFile(const FileAsk&) override { return std::nullopt; }
-    void ApplySettings() override {}
+    void ApplySettings(const QString&) override {}
     void RunCommand(const QString&) override {}
     QWidget main;
 };

@@ -60,7 +60,9 @@ public:
     virtual std::optional<QString> AskFile(const FileAsk& ask) = 0;
     // Re-reads the preferences from the settings store into the main window's shared
     // members and applies them (fonts, colours, custom bar, tree, preview interval).
-    virtual void ApplySettings() = 0;
+    // fontSizeAsTyped is the editor font size as the user typed it ("10.0"): the main
+    // window keeps that text while the store holds its number ("10"); empty: the stored text.
+    virtual void ApplySettings(const QString& fontSizeAsTyped) = 0;
     // Runs a main window command by its menu item name, as a click on it does.
     virtual void RunCommand(const QString& item) = 0;
 };

@@ -21,12 +21,14 @@ InScript::InScript(MarkupHost& host, QWidget* parent)
     cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
     cboLanguage->setEditable(true);
     cboLanguage->setInsertPolicy(QComboBox::NoInsert);
+    cboLanguage->setCompleter(nullptr); // what is typed is written as typed
     cboLanguage->addItems({"Javascript", "JScript", "VBS", "VBScript"});
     cboLanguage->setEditText(QStringLiteral("Javascript"));
     cboEvent = new QComboBox(this);
     cboEvent->setObjectName(QStringLiteral("cboEvent"));
     cboEvent->setEditable(true);
     cboEvent->setInsertPolicy(QComboBox::NoInsert);
+    cboEvent->setCompleter(nullptr); // what is typed is written as typed
     cboEvent->addItems(ScriptEventNames());
     cboEvent->setCurrentIndex(-1);
     cboEvent->setEditText(QString());

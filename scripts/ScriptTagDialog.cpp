@@ -21,12 +21,14 @@ Form27::Form27(MarkupHost& host, QWidget* parent)
     cboScript->setObjectName(QStringLiteral("cboScript"));
     cboScript->setEditable(true);
     cboScript->setInsertPolicy(QComboBox::NoInsert);
+    cboScript->setCompleter(nullptr); // what is typed is written as typed
     cboScript->addItems({"Javascript", "JScript", "VBScript", "VBS"});
     cboScript->setEditText(QStringLiteral("Javascript"));
     cboEvent = new QComboBox(this);
     cboEvent->setObjectName(QStringLiteral("cboEvent"));
     cboEvent->setEditable(true);
     cboEvent->setInsertPolicy(QComboBox::NoInsert);
+    cboEvent->setCompleter(nullptr); // what is typed is written as typed
     cboEvent->addItems(ScriptEventNames());
     cboEvent->setCurrentIndex(-1);
     cboEvent->setEditText(QString());

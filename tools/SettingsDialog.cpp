@@ -549,7 +549,7 @@ void Form21::Command2_Click()
             editor->setSelStart(0);
         }
     }
-    m_host.ApplySettings();
+    m_host.ApplySettings(p.fontSize);
     if (!passwordKept)
         MsgBox(QStringLiteral("The keyring did not take the FTP password; it is kept only until the program ends."),
                MsgButtons::OK, MsgIcon::Exclamation);
@@ -561,7 +561,7 @@ void Form21::purge()
     PurgePreferences(secrets());
     // The main window takes the default browser and editor font size at once; everything
     // else waits for the restart.
-    m_host.ApplySettings();
+    m_host.ApplySettings(QString());
     MsgBox(QStringLiteral("Please Restart Program"));
     close();
     backToMain();

@@ -7,9 +7,11 @@
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -80,6 +82,16 @@ protected:
         dialogs.onModal = nullptr;
         EXPECT_TRUE(shown);
     }
+    // Types into a combo box of the shown dialog as a user does, over what it holds.
+    static void typeInto(QDialog& dialog, QComboBox* box, const char* text)
+    {
+        dialog.show();
+        dialog.activateWindow();
+        box->setFocus();
+        QApplication::processEvents();
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), text);
+    }
     static QStringList items(QComboBox* box)
     {
         QStringList list;
@@ -125,6 +137,18 @@ TEST_F(ScriptTags, OkInsertsTheElementAndGivesTheMainWindowBack)
     // The unload enables the main window before the insertion does.
     ASSERT_GE(host.enabledCalls.size(), 2);
     EXPECT_EQ(host.enabledCalls, QList<bool>({true, true}));
+}
+
+// Typed text is written as typed: a prefix of a list entry is not completed to the entry.
+TEST_F(ScriptTags, TypedLanguageAndEventAreWrittenAsTyped)
+{
+    open([](Form27& f) {
+        typeInto(f, f.cboScript, "VB");
+        typeInto(f, f.cboEvent, "onmouse");
+        f.Command1->click();
+    });
+    ASSERT_EQ(host.inserted.size(), 1);
+    EXPECT_EQ(host.inserted[0], "<SCRIPT LANGUAGE=\"VB\" EVENT=\"onmouse\"" + BODY);
 }
 
 TEST_F(ScriptTags, CancelGivesTheMainWindowBackAndInsertsNothing)
@@ -185,6 +209,17 @@ TEST_F(InTagScripts, WritesStraightIntoTheSelection)
     EXPECT_TRUE(host.inserted.isEmpty()) << "no insertion routine: no undo point, no case change";
     EXPECT_TRUE(host.enabledCalls.isEmpty());
     EXPECT_EQ(host.editor->Text(), "<BODY  onNotListed=\"go(\"x\")\">");
+}
+
+TEST_F(InTagScripts, TypedLanguageAndEventAreWrittenAsTyped)
+{
+    open([](InScript& f) {
+        typeInto(f, f.cboLanguage, "J");
+        typeInto(f, f.cboEvent, "onkey");
+        f.txtString->setText("k()");
+        f.Command2->click();
+    });
+    EXPECT_EQ(host.written, QStringList({" language=\"J\" onkey=\"k()\""}));
 }
 
 TEST_F(InTagScripts, CancelWritesNothing)

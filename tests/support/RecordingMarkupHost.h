@@ -29,6 +29,7 @@ public:
     int colourings = 0;
     int newDocuments = 0;
     int settingsApplied = 0;
+    QString appliedFontSize; // the typed font size handed to the last ApplySettings
 
     // What the host reports.
     std::unique_ptr<vb::RichTextBox> editor; // the active document's editor (reset() for none)
@@ -81,7 +82,11 @@ public:
         r.filterIndex = ask.filterIndex;
         return ask.save ? vb::dialogs().saveFile(r) : vb::dialogs().openFile(r);
     }
-    void ApplySettings() override { ++settingsApplied; }
+    void ApplySettings(const QString& fontSizeAsTyped) override
+    {
+        ++settingsApplied;
+        appliedFontSize = fontSizeAsTyped;
+    }
     void RunCommand(const QString& item) override { commands << item; }
 };
 

@@ -190,6 +190,7 @@ struct WriteCase {
     const char* name;
     std::function<void(Form21&, vbtest::ScriptedDialogs&)> edit;
     Store changed; // over untouched(); an empty text value with key "-" removes the key
+    QString typedFontSize = QStringLiteral("8.5");
 };
 
 void PrintTo(const WriteCase& c, std::ostream* os)
@@ -211,6 +212,8 @@ TEST_P(SettingsWrites, OkWritesEveryKeyWithItsExactText)
         expected.insert(it.key(), it.value());
     EXPECT_EQ(storedPreferences(), expected);
     EXPECT_EQ(host.settingsApplied, 1);
+    // The main window keeps the size as typed; the store holds its number.
+    EXPECT_EQ(host.appliedFontSize, c.typedFontSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Settings/Browser", "/opt/browser/bin/browse"}, {"Settings/Fontsize", "10"},
                    {"Settings/Fontname", "Times New Roman"}, {"Colors/ForeColor", QString::number(0x563412)},
                    {"Settings/VerticalMain", "False"}, {"Settings/EditPercent", "0"},
-                   {"Settings/RefreshRate", "7.9"}, {"Settings/LowerCase", "True"}}},
+                   {"Settings/RefreshRate", "7.9"}, {"Settings/LowerCase", "True"}},
+                  "10.0"},
         WriteCase{"ColoursAndColourCodingOff",
                   [](Form21& d, vbtest::ScriptedDialogs& dialogs) {
                       dialogs.answerColor(QColor(255, 0, 0));
@@ -355,6 +359,7 @@ TEST_F(SettingsDialogTest, PurgeDeletesEverythingEvenWithWrongNumbers)
     EXPECT_EQ(vb::GetSetting("Vx8", "Previous", "WindowState"), "0") << "the layout is not a preference";
     EXPECT_TRUE(keyring.values.isEmpty());
     EXPECT_EQ(host.settingsApplied, 1);
+    EXPECT_TRUE(host.appliedFontSize.isEmpty()) << "a purge keeps the main window's font size text";
 }
 
 TEST_F(SettingsDialogTest, CancelWritesAndAppliesNothing)

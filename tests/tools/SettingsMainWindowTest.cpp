@@ -109,6 +109,19 @@ TEST_F(SettingsThroughMainWindow, OkAppliesEverythingAtOnce)
     EXPECT_EQ(editor()->SelColor(), QColor(255, 0, 0));
 }
 
+TEST_F(SettingsThroughMainWindow, TheFontSizeIsKeptAsTypedWhileTheStoreHoldsItsNumber)
+{
+    load();
+    editor()->setText("<P>x</P>");
+    runSettings([](Form21& d) {
+        d.Combo1->setEditText("10.0");
+        d.Command2->click();
+    });
+    EXPECT_EQ(vb::GetSetting("Veltrane8", "Settings", "Fontsize"), "10");
+    EXPECT_EQ(main->Fonter, "10.0");
+    EXPECT_EQ(fontSizeOf(editor(), 0, editor()->Length()), 10);
+}
+
 TEST_F(SettingsThroughMainWindow, ThePreviewIntervalOfTheActiveWindowFollowsTheRate)
 {
     load(true);
