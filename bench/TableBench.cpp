@@ -3,7 +3,7 @@
 // grid from a delimited text of 3,000 cells.
 #include "builders/TableBuilder.h"
 #include "builders/TableMarkup.h"
-#include "editor/MarkupHost.h"
+#include "support/RecordingMarkupHost.h"
 #include "platform/FlexGrid.h"
 #include "wizards/DelimitedTable.h"
 
@@ -14,32 +14,6 @@ namespace {
 
 constexpr int kRows = 100;
 constexpr int kCols = 30;
-
-// The host the dialog is made for; nothing reaches a document here.
-class QuietHost : public MarkupHost {
-public:
-    void PortableColor(const QString&) override {}
-    void Addstuff(const QString&, const QString&) override {}
-    void WriteSelection(const QString&) override {}
-    DocumentWindow* ActiveDocument() const override { return nullptr; }
-    vb::RichTextBox* ActiveEditor() const override { return nullptr; }
-    void TakeUndoPoint() override {}
-    void Smartcolor() override {}
-    DocumentWindow* NewUntitledDocument() override { return nullptr; }
-    int OpenDocumentCount() const override { return 1; }
-    QWidget* MainWidget() override { return &main; }
-    void SetMainEnabled(bool) override {}
-    void SetHint(const QString&) override {}
-    void LoadPage(const QString&) override {}
-    QString WebsiteFolder() const override { return QStringLiteral("/tmp"); }
-    QString WebsiteSelectedFile() const override { return QString(); }
-    QStringList FontNames() const override { return {}; }
-    QStringList ImageTypes() const override { return {}; }
-    std::optional<QString> AskFile(const FileAsk&) override { return std::nullopt; }
-    void ApplySettings(const QString&) override {}
-    void RunCommand(const QString&) override {}
-    QWidget main;
-};
 
 // 100 lines of 30 comma-separated cells: short words, numbers and a few characters that
 // the markup escapes.
@@ -113,7 +87,8 @@ BENCHMARK(BM_TableMarkup100x30)->Unit(benchmark::kMillisecond);
 // OK without the insertion: the grid read out of the dialog, then the markup.
 void BM_TableBuilderOk100x30(benchmark::State& state)
 {
-    QuietHost host;
+    vbtest::RecordingMarkupHost host;
+    host.editor.reset(); // nothing reaches a document here
     Form1 form(host);
     const QString text = delimitedText();
     const DelimitedTable table = SplitDelimitedText(text, QChar(u','));
@@ -129,7 +104,8 @@ BENCHMARK(BM_TableBuilderOk100x30)->Unit(benchmark::kMillisecond);
 // the grid of a loaded Table Builder cleared, sized and filled.
 void BM_TableImportFill3000Cells(benchmark::State& state)
 {
-    QuietHost host;
+    vbtest::RecordingMarkupHost host;
+    host.editor.reset(); // nothing reaches a document here
     Form1 form(host);
     const QString text = delimitedText();
     for (auto _ : state) {

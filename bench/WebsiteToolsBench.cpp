@@ -2,7 +2,7 @@
 // - the thumbnail browser on 500 photographs of 2,000 by 1,500 pixels: the time until its
 //   first screen of thumbnails is there, and the whole folder decoded with the memory it took;
 // - multiple-file replace over 1,000 pages of 50 KB each, every page holding matches.
-#include "editor/MarkupHost.h"
+#include "support/RecordingMarkupHost.h"
 #include "platform/FlexGrid.h"
 #include "tools/MultiFileReplace.h"
 #include "tools/ThumbnailBrowser.h"
@@ -18,35 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-class FolderHost : public MarkupHost {
-public:
-    explicit FolderHost(QString folder) : m_folder(std::move(folder)) {}
-    void PortableColor(const QString&) override {}
-    void Addstuff(const QString&, const QString&) override {}
-    void WriteSelection(const QString&) override {}
-    DocumentWindow* ActiveDocument() const override { return nullptr; }
-    vb::RichTextBox* ActiveEditor() const override { return nullptr; }
-    void TakeUndoPoint() override {}
-    void Smartcolor() override {}
-    DocumentWindow* NewUntitledDocument() override { return nullptr; }
-    int OpenDocumentCount() const override { return 1; }
-    QWidget* MainWidget() override { return &m_main; }
-    void SetMainEnabled(bool) override {}
-    void SetHint(const QString&) override {}
-    void LoadPage(const QString&) override {}
-    QString WebsiteFolder() const override { return m_folder; }
-    QString WebsiteSelectedFile() const override { return QString(); }
-    QStringList FontNames() const override { return {}; }
-    QStringList ImageTypes() const override { return {}; }
-    std::optional<QString> AskFile(const FileAsk&) override { return std::nullopt; }
-    void ApplySettings() override {}
-    void RunCommand(const QString&) override {}
-
-private:
-    QString m_folder;
-    QWidget m_main;
-};
 
 // Resident and peak memory of the process, in MB.
 double statusMB(const char* field)
@@ -100,7 +71,8 @@ PhotoFolder& photos()
 // returns with them in the grid).
 void BM_ThumbnailFirstScreen(benchmark::State& state)
 {
-    FolderHost host(photos().dir.path());
+    vbtest::RecordingMarkupHost host;
+    host.websiteFolder = photos().dir.path();
     for (auto _ : state) {
         auto* browser = new Form32(host);
         state.PauseTiming();
@@ -120,7 +92,8 @@ BENCHMARK(BM_ThumbnailFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime()
 // it took on the way.
 void BM_ThumbnailWholeFolder(benchmark::State& state)
 {
-    FolderHost host(photos().dir.path());
+    vbtest::RecordingMarkupHost host;
+    host.websiteFolder = photos().dir.path();
     double held = 0, peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
