@@ -140,12 +140,11 @@ void MDIform1::ApplySettings()
 
     Fonter = stored("Settings", "Fontsize", "8.5");
     FonterName = stored("Settings", "Fontname", "Arial");
-    const double size = vb::Val(Fonter);
+    const double size = EditorFontPoints(Fonter);
     if (doc) {
         // Also the document's default, so text that later replaces everything keeps it.
         QFont font(FonterName);
-        if (size > 0)
-            font.setPointSizeF(size);
+        font.setPointSizeF(size);
         doc->Text1->document()->setDefaultFont(font);
         applyFont(doc->Text1, size, &FonterName);
     }
