@@ -174,10 +174,10 @@ public:
     void Command44_Click(int Index);
     void AddRecentFile(const QString& path) override;
     void ShowRecentFiles();
-    // A new document window holding the file, counted among the open documents. When the
-    // file cannot be read the window stays open, empty, untitled and counted, and `error`
-    // (when given) says why; it is left empty on success.
-    DocumentWindow* OpenDocumentFile(const QString& path, QString* error = nullptr);
+    // A new document window holding the file, counted among the open documents. Null when
+    // nothing was opened: the file cannot be read (the user is told which and why), or it
+    // does not look like text and the user chose not to open it.
+    DocumentWindow* OpenDocumentFile(const QString& path);
     // Writes the document's text to a file; on failure says which file and why, and
     // leaves the file on disk as it was.
     bool WriteDocument(DocumentWindow* doc, const QString& path);

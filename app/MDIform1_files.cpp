@@ -5,6 +5,7 @@
 #include "platform/Universal.h"
 #include "app/WebsiteLists.h"
 #include "app/WebsitePanel.h"
+#include "editor/DocumentFiles.h"
 #include "editor/DocumentWindow.h"
 #include "editor/FetchProgress.h"
 #include "editor/FileFilters.h"
@@ -48,23 +49,23 @@ void activate(QMdiArea* area, DocumentWindow* doc)
 
 } // namespace
 
-DocumentWindow* MDIform1::OpenDocumentFile(const QString& path, QString* error)
+DocumentWindow* MDIform1::OpenDocumentFile(const QString& path)
 {
+    // Read before a window is made: a file that cannot be read, or that the user chooses
+    // not to open as text, leaves nothing behind.
+    vb::RichTextBox::DocumentFile file;
+    if (!ReadDocumentForOpening(path, &file))
+        return nullptr;
     DocumentWindow* doc = NewDocumentWindow();
-    // Counted at once: a window whose read fails stays open, so it is counted too.
     setOpenDocumentCount(OpenDocumentCount() + 1);
-    WaitCursor wait;
-    if (error)
-        error->clear();
-    QString reason;
-    if (!doc->Text1->LoadFile(path, &reason)) {
-        if (error)
-            *error = reason.isEmpty() ? QStringLiteral("unreadable") : reason;
-        return doc;
+    {
+        WaitCursor wait;
+        doc->Text1->ShowDocumentFile(file);
+        doc->setFilePath(path);
+        Smartcolor();
+        doc->Saver = true;
     }
-    doc->setFilePath(path);
-    Smartcolor();
-    doc->Saver = true;
+    TellAboutLineEnds(path, file);
     return doc;
 }
 
@@ -172,6 +173,9 @@ void MDIform1::mnuSaveregItem_Click()
         return;
     }
     const QString path = doc->Caption();
+    // Changes that reached the file from elsewhere are not replaced unasked.
+    if (!MayReplaceFile(*doc->Text1, path))
+        return;
     if (!WriteDocument(doc, path))
         return;
     AddRecentFile(path);
@@ -186,7 +190,8 @@ void MDIform1::mnuSaveItem_Click()
         return;
     if (QFileInfo::exists(*path)
         && vb::MsgBox(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(*path),
-                      vb::MsgButtons::YesNo, vb::MsgIcon::Exclamation, QStringLiteral("Save As"))
+                      vb::MsgButtons::YesNo, vb::MsgIcon::Exclamation, QStringLiteral("Save As"),
+                      vb::MsgDefault::Button2) // Enter keeps the file
                != vb::MsgResult::Yes)
         return;
     if (!WriteDocument(doc, *path))

@@ -141,12 +141,11 @@ void MDIform1::ApplySettings(const QString& fontSizeAsTyped)
     // The size as typed ("10.0"); the store keeps its number ("10").
     Fonter = fontSizeAsTyped.isEmpty() ? stored("Settings", "Fontsize", "8.5") : fontSizeAsTyped;
     FonterName = stored("Settings", "Fontname", "Arial");
-    const double size = vb::Val(Fonter);
+    const double size = EditorFontPoints(Fonter);
     if (doc) {
         // Also the document's default, so text that later replaces everything keeps it.
         QFont font(FonterName);
-        if (size > 0)
-            font.setPointSizeF(size);
+        font.setPointSizeF(size);
         doc->Text1->document()->setDefaultFont(font);
         applyFont(doc->Text1, size, &FonterName);
     }

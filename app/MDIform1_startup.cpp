@@ -2,6 +2,8 @@
 #include "app/MDIform1.h"
 
 #include "app/WebsitePanel.h"
+#include "app/WindowPlacement.h"
+#include "editor/DocumentFiles.h"
 #include "editor/DocumentWindow.h"
 #include "editor/WysiwygEditor.h"
 #include "platform/Dialogs.h"
@@ -61,8 +63,7 @@ void MDIform1::MDIForm_Load(const QStringList& fontNames)
     FonterName = GetSetting("Veltrane8", "Settings", "Fontname", "Arial");
     RichTextBox1->setSelStart(0);
     RichTextBox1->setSelLength(RichTextBox1->Length() + 3);
-    if (Val(Fonter) > 0)
-        RichTextBox1->setSelFontSize(Val(Fonter));
+    RichTextBox1->setSelFontSize(EditorFontPoints(Fonter));
     RichTextBox1->setSelFontName(FonterName);
 
     Color1 = Val(GetSetting("Veltrane8", "Colors", "Tables", "8388736"));
@@ -115,21 +116,14 @@ void MDIform1::MDIForm_Load(const QStringList& fontNames)
 
 void MDIform1::applyStoredPlacement()
 {
-    const double top = Val(GetSetting("Vx8", "Previous", "Top", "50"));
-    const double left = Val(GetSetting("Vx8", "Previous", "Left", "50"));
-    const double width = Val(GetSetting("Vx8", "Previous", "Width", "600"));
-    const double height = Val(GetSetting("Vx8", "Previous", "Height", "400"));
-    // Keep the window reachable whatever was stored.
-    const auto px = [](double twips, int lo, int hi) {
-        return std::clamp(int(std::lround(twips / 15.0)), lo, hi);
-    };
-    QRect avail(0, 0, 4096, 4096);
+    QRect screen(0, 0, 4096, 4096);
     if (QScreen* s = QGuiApplication::primaryScreen())
-        avail = s->availableVirtualGeometry();
-    const int w = px(width, 200, std::max(200, avail.width()));
-    const int h = px(height, 150, std::max(150, avail.height()));
-    move(px(left, avail.left() - w + 50, avail.right() - 50), px(top, avail.top(), avail.bottom() - 50));
-    resize(w, h);
+        screen = s->availableVirtualGeometry();
+    // The stored values are the outer rectangle, frame included.
+    PlaceOuterFrame(this, StoredOuterRect(GetSetting("Vx8", "Previous", "Top", "50"),
+                                          GetSetting("Vx8", "Previous", "Left", "50"),
+                                          GetSetting("Vx8", "Previous", "Width", "600"),
+                                          GetSetting("Vx8", "Previous", "Height", "400"), screen));
 }
 
 void MDIform1::loadFirstDocument()
@@ -139,18 +133,21 @@ void MDIform1::loadFirstDocument()
     NewNum = 1;
     if (!UseIE)
         menuItem("mnuVisualItem")->setEnabled(false);
-    if (!m_commandLine.isEmpty()) {
-        QString error;
-        if (doc->Text1->LoadFile(m_commandLine, &error)) {
-            doc->setFilePath(m_commandLine);
-            Smartcolor();
-        }
+    // A file that cannot be read is named with the reason, and "New 1" stays empty.
+    RichTextBox::DocumentFile file;
+    const bool loaded = !m_commandLine.isEmpty() && ReadDocumentForOpening(m_commandLine, &file);
+    if (loaded) {
+        doc->Text1->ShowDocumentFile(file);
+        doc->setFilePath(m_commandLine);
+        Smartcolor();
     }
     TextLength = 0;
     TextStart = 0;
     doc->Saver = true;
     SetHint(QString());
     Smartcolor();
+    if (loaded)
+        TellAboutLineEnds(m_commandLine, file);
     if (ActiveForm() && ActiveForm()->Text1->Text().isEmpty())
         startup();
 }
@@ -207,10 +204,12 @@ void MDIform1::saveLayout()
     SaveSetting("Vx8", "Previous", "Picture11", flag(Picture11));
     SaveSetting("Vx8", "Previous", "Picture14", flag(Picture14));
     SaveSetting("Vx8", "Previous", "Picture15", flag(Picture15));
-    SaveSetting("Vx8", "Previous", "Top", QString::number(y() * 15));
-    SaveSetting("Vx8", "Previous", "Left", QString::number(x() * 15));
-    SaveSetting("Vx8", "Previous", "Width", QString::number(width() * 15));
-    SaveSetting("Vx8", "Previous", "Height", QString::number(height() * 15));
+    // The outer rectangle, frame included, as start-up applies it.
+    const QRect outer = frameGeometry();
+    SaveSetting("Vx8", "Previous", "Top", QString::number(outer.y() * 15));
+    SaveSetting("Vx8", "Previous", "Left", QString::number(outer.x() * 15));
+    SaveSetting("Vx8", "Previous", "Width", QString::number(outer.width() * 15));
+    SaveSetting("Vx8", "Previous", "Height", QString::number(outer.height() * 15));
     const QString state = isMinimized() ? "1" : isMaximized() ? "2" : "0";
     SaveSetting("Vx8", "Previous", "WindowState", state);
     SaveSetting("Veltrane8", "Direct", "Drive", Picture11->Drive());

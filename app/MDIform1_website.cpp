@@ -3,8 +3,6 @@
 #include "app/MDIform1.h"
 
 #include "app/WebsitePanel.h"
-#include "editor/DocumentWindow.h"
-#include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,18 +18,7 @@ public:
 
     QStringList pictureTypes() const override { return m_w.ImageTypes(); }
 
-    void openDocument(const QString& path) override
-    {
-        QString error;
-        DocumentWindow* doc = m_w.OpenDocumentFile(path, &error);
-        if (!error.isEmpty()) {
-            // Leave nothing behind: the empty window goes, and its close lowers the count.
-            doc->Saver = true;
-            if (QWidget* sub = doc->parentWidget())
-                sub->close();
-            vb::MsgBox(QStringLiteral("Cannot Open File\n\n%1\n%2").arg(path, error));
-        }
-    }
+    void openDocument(const QString& path) override { m_w.OpenDocumentFile(path); }
 
     void setHint(const QString& text) override { m_w.SetHint(text); }
     void treeMouseMove() override { m_w.TreeView1_MouseMove(); }

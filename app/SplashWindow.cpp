@@ -113,6 +113,13 @@ void Start::Timer2_Timer()
 {
     hide();
     Timer2->stop();
+    // Said once, before any question: answers and changes cannot be kept this time.
+    QString why;
+    if (!SettingsWritable(&why))
+        MsgBox("Settings cannot be saved: " + why
+                   + "\n\nAnswers, settings, the window layout and the recent files will be lost when "
+                     "the program ends, and the start-up questions will be asked again.",
+               MsgButtons::OK, MsgIcon::Exclamation);
     QString v = GetSetting("Vx8", "Extras", "UseIE");
     if (v != "Yes" && v != "No") {
         // Asked while there is no valid answer stored (empty, or written by someone else).

@@ -16,12 +16,15 @@ enum class PageErrors {
     Quiet, // left unshown without a message (the greeting of a new window)
 };
 
+// The editor font size in points from its stored text: the default 8.5 when the text holds
+// no size the editor can draw (no number, or one outside 1 to 1638 points).
+double EditorFontPoints(const QString& stored);
+
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
 
-    // The editor font: its name and its size as stored ("8.5"; not a number above 0
-    // means the default size).
+    // The editor font: its name and its size as stored ("8.5"; see EditorFontPoints).
     virtual QString EditorFontName() const = 0;
     virtual QString EditorFontSize() const = 0;
     // Seconds between automatic previews.

@@ -1,5 +1,6 @@
 #include "editor/DocumentWindow.h"
 
+#include "editor/DocumentFiles.h"
 #include "editor/DocumentHost.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
@@ -8,6 +9,7 @@
 #include <QCloseEvent>
 #include <QTextDocument>
 #include <QMdiSubWindow>
+#include <cmath>
 
 using namespace vb;
 
@@ -45,11 +47,16 @@ void DocumentWindow::connectEditor()
     Text1->setMouseTracking(true);
 }
 
+double EditorFontPoints(const QString& stored)
+{
+    const double size = Val(stored);
+    return std::isfinite(size) && size >= 1 && size <= 1638 ? size : 8.5;
+}
+
 void DocumentWindow::applyEditorFont()
 {
     const QString name = m_host.EditorFontName();
-    const double stored = Val(m_host.EditorFontSize());
-    const double size = stored > 0 ? stored : 8.5;
+    const double size = EditorFontPoints(m_host.EditorFontSize());
     // Also the document's default, so text that replaces everything (a loaded file, a case
     // change) keeps the editor font instead of falling back to the widget's.
     QFont font(name);
@@ -121,6 +128,9 @@ bool DocumentWindow::Form_QueryUnload()
     QString path;
     if (!IsUntitled()) {
         path = Caption();
+        // Changes that reached the file from elsewhere are not replaced unasked.
+        if (!MayReplaceFile(*Text1, path))
+            return cancelled();
     } else {
         FileAsk ask;
         ask.filter = "HTML Files (*.htm)|*.htm";

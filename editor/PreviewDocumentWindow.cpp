@@ -90,8 +90,11 @@ void Form16::Form_Load()
     setRefreshInterval(m_host.PreviewRefreshSeconds());
     applyEditorFont();
     Saver = true;
-    double percent = Val(GetSetting("Veltrane8", "Settings", "EditPercent", "50"));
-    percent = std::clamp(percent, 0.0, 100.0);
+    // A share that is no number, or none between 0 and 100, would hide a pane: the default.
+    bool isNumber = false;
+    double percent = GetSetting("Veltrane8", "Settings", "EditPercent", "50").trimmed().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(percent) || percent < 0 || percent > 100)
+        percent = 50;
     Slider1->setValue(int(std::lround(percent * 0.01 * Slider1->maximum())));
     Timer1->start();
 }

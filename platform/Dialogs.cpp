@@ -46,9 +46,10 @@ void setDialogService(DialogService* service)
     g_service = service;
 }
 
-MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 MsgDefault defaultButton)
 {
-    return dialogs().messageBox({text, buttons, icon, title});
+    return dialogs().messageBox({text, buttons, icon, title, defaultButton});
 }
 
 void ShowModal(QWidget* window)
@@ -82,7 +83,8 @@ MsgResult QtDialogService::messageBox(const MessageRequest& r)
     for (const B& b : list)
         all |= b.b;
     box.setStandardButtons(all);
-    box.setDefaultButton(list.front().b);
+    const auto wanted = std::size_t(r.defaultButton);
+    box.setDefaultButton(list[wanted < list.size() ? wanted : 0].b);
     // A message box sizes itself to its text alone; keep it wide enough for its title.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(TitleWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum,

@@ -16,12 +16,15 @@ inline const QString kProgramTitle = QStringLiteral("Veltrane 8.0");
 enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+// The button that Enter presses, counted from the left (Yes/No: Button2 is No).
+enum class MsgDefault { Button1, Button2, Button3 };
 
 struct MessageRequest {
     QString text;
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
     QString title; // empty: the program title
+    MsgDefault defaultButton = MsgDefault::Button1;
 };
 
 struct FileDialogRequest {
@@ -54,7 +57,8 @@ void setDialogService(DialogService* service);
 
 // Shorthands in the style of the rest of the code.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
-                 MsgIcon icon = MsgIcon::None, const QString& title = QString());
+                 MsgIcon icon = MsgIcon::None, const QString& title = QString(),
+                 MsgDefault defaultButton = MsgDefault::Button1);
 void ShowModal(QWidget* window);
 
 // The service used outside tests: real Qt dialogs.

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 using namespace vb;
 using vbtest::MainWindowTest;
@@ -189,12 +190,18 @@ TEST_F(MainWindowTest, CommandLinePaths)
     EXPECT_TRUE(dialogs.modalShown.isEmpty()); // not empty: no tips
     main.reset();
 
-    // Quotes are part of the path: the load fails and the tips follow the empty document.
+    // Quotes are part of the path: the load fails, saying which file and why, and the tips
+    // follow the empty document.
+    dialogs.answer(MsgResult::OK);
     load(false, "\"" + spaced + "\"");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Cannot open \"\"" + spaced + "\"\": No such file or directory");
     EXPECT_EQ(main->ActiveForm()->Caption(), "New 1");
+    EXPECT_TRUE(main->ActiveForm()->IsUntitled());
     EXPECT_EQ(main->ActiveForm()->Text1->Text(), "");
     EXPECT_EQ(dialogs.modalShown, QStringList{"Didyouknow"});
     main.reset();
+    dialogs.boxes.clear();
 
     // A file whose name starts with "New" is still a file.
     load(false, news);
@@ -204,6 +211,40 @@ TEST_F(MainWindowTest, CommandLinePaths)
     dialogs.answer(MsgResult::No);
     EXPECT_TRUE(doc->Form_QueryUnload()); // asks, although the text is empty
     EXPECT_EQ(dialogs.boxes.size(), 1u);
+}
+
+// A FIFO, a folder or a file that is not text, named on the command line: the program starts
+// at once with "New 1" empty, after a message or a question; nothing blocks on the FIFO.
+TEST_F(MainWindowTest, CommandLineFilesThatAreNoDocuments)
+{
+    QTemporaryDir dir;
+    SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
+    vbtest::FifoWatchdog fifo(dir.path() + "/pipe.htm");
+    ASSERT_TRUE(fifo.made());
+    const QString binary = vbtest::WriteBytes(dir.path() + "/image.htm", QByteArray("GIF89a\0\0\1\0", 10));
+    const QString mixed = vbtest::WriteBytes(dir.path() + "/mixed.htm", "<P>\r\n</P>\n<BR>\n");
+    struct Case { QString file; MsgButtons buttons; const char* said; bool opens; };
+    const Case cases[] = {
+        {dir.path() + "/pipe.htm", MsgButtons::OK, "not a regular file", false},
+        {dir.path(), MsgButtons::OK, "It is a folder", false},
+        {binary, MsgButtons::YesNo, "saving it will change the file", false},
+        {mixed, MsgButtons::OK, "every line will end in LF", true},
+    };
+    for (const Case& c : cases) {
+        dialogs.boxes.clear();
+        dialogs.answer(c.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK);
+        load(false, c.file);
+        ASSERT_EQ(dialogs.boxes.size(), 1u) << c.file.toStdString();
+        EXPECT_EQ(dialogs.boxes[0].buttons, c.buttons);
+        EXPECT_TRUE(dialogs.boxes[0].text.contains("\"" + c.file + "\"")) << dialogs.boxes[0].text.toStdString();
+        EXPECT_TRUE(dialogs.boxes[0].text.contains(c.said)) << dialogs.boxes[0].text.toStdString();
+        EXPECT_EQ(main->ActiveForm()->Caption(), c.opens ? c.file : QString("New 1"));
+        EXPECT_EQ(main->Text5->text(), "1");
+        EXPECT_TRUE(main->ActiveForm()->Saver);
+        EXPECT_TRUE(main->isVisible());
+        main.reset();
+    }
+    EXPECT_FALSE(fifo.fired()) << "start-up blocked on the FIFO";
 }
 
 TEST_F(MainWindowTest, TipsFollowShowStartExactly)
@@ -275,6 +316,42 @@ TEST_F(MainWindowTest, FailedRegistrationIsRetriedNextStart)
     EXPECT_EQ(GetSetting("Vx8", "Extras", "RegAdded", "False"), "False");
     EXPECT_TRUE(splash.Timer2->isActive());
     qputenv("XDG_DATA_HOME", old);
+}
+
+// A settings store that cannot be written is said once at start-up, before the question
+// that, unstored, will come back at every start.
+TEST_F(MainWindowTest, ASettingsStoreThatCannotBeWrittenIsSaidOnce)
+{
+    struct Case { const char* name; std::function<void(const QString&)> spoil; };
+    std::vector<Case> cases = {
+        {"the folder is a file", [](const QString& folder) { vbtest::WriteBytes(folder, "not a folder"); }},
+    };
+    if (::geteuid() != 0) // permissions do not bind root
+        cases.push_back({"the folder is read-only", [](const QString& folder) {
+                             QDir().mkpath(folder);
+                             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                         }});
+    for (const Case& c : cases) {
+        vbtest::TempSettings spoilt;
+        c.spoil(SettingsFolder());
+        dialogs.boxes.clear();
+        dialogs.answer(MsgResult::OK);
+        dialogs.answer(MsgResult::No);
+        startThroughSplash(main);
+        ASSERT_EQ(dialogs.boxes.size(), 2u) << c.name;
+        EXPECT_TRUE(dialogs.boxes[0].text.startsWith("Settings cannot be saved: ")) << c.name;
+        EXPECT_TRUE(dialogs.boxes[0].text.contains(SettingsFolder())) << dialogs.boxes[0].text.toStdString();
+        EXPECT_EQ(dialogs.boxes[0].buttons, MsgButtons::OK);
+        EXPECT_EQ(dialogs.boxes[1].title, "Important");
+        ASSERT_TRUE(main);
+        main.reset();
+        QFile::setPermissions(SettingsFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // A store that can be written says nothing.
+    dialogs.boxes.clear();
+    storeEarlierAnswers();
+    startThroughSplash(main);
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 TEST(Start, FontNamesDropTheFoundryAndRepeat)

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTextDocument>
 #include <QTimer>
 #include <vector>
 
@@ -27,7 +28,10 @@ TEST_F(DocumentWindowTest, SplitDirectionAndShareComeFromTheSettings)
 {
     struct Case { const char* vertical; const char* percent; bool side; int position; };
     const Case cases[] = {{"True", "50", true, 35}, {"False", "50", false, 35}, {"true", "33", false, 23},
-                          {"yes", "0", false, 0}, {"True", "100", true, 70}};
+                          {"yes", "0", false, 0}, {"True", "100", true, 70},
+                          // A share that is no number or out of range would hide a pane: 50.
+                          {"True", "nan", true, 35}, {"True", "1e308", true, 35}, {"True", "-5", true, 35},
+                          {"True", "100.5", true, 35}, {"True", "half", true, 35}, {"True", "", true, 35}};
     for (const Case& c : cases) {
         SaveSetting("Veltrane8", "Settings", "VerticalMain", c.vertical);
         SaveSetting("Veltrane8", "Settings", "EditPercent", c.percent);
@@ -37,6 +41,24 @@ TEST_F(DocumentWindowTest, SplitDirectionAndShareComeFromTheSettings)
         EXPECT_TRUE(f.Saver);
         EXPECT_TRUE(f.Timer1->isActive());
         EXPECT_EQ(f.Timer1->interval(), 400);
+    }
+}
+
+// A stored size the editor cannot draw (no number, below 1 or above 1638 points) gives the
+// default 8.5, so the text never turns into empty boxes or vanishes.
+TEST_F(DocumentWindowTest, AFontSizeTheEditorCannotDrawFallsBackToTheDefault)
+{
+    struct Case { const char* stored; double points; };
+    const Case cases[] = {{"12", 12}, {"8.5", 8.5}, {"1", 1}, {"1638", 1638}, {"0", 8.5}, {"-4", 8.5},
+                          {"0.5", 8.5}, {"1639", 8.5}, {"1e308", 8.5}, {"nan", 8.5}, {"big", 8.5}, {"", 8.5}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(EditorFontPoints(c.stored), c.points) << c.stored;
+        host.fontSize = c.stored;
+        Form26 f(host);
+        EXPECT_EQ(f.Text1->document()->defaultFont().pointSizeF(), c.points) << c.stored;
+        f.Text1->setText("typed");
+        f.Text1->setSelection(0, 5);
+        EXPECT_EQ(f.Text1->SelFontSize().value_or(-1), c.points) << c.stored;
     }
 }
 

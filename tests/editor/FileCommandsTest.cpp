@@ -183,20 +183,17 @@ TEST_F(FileCommandsTest, RecentFilesListTheSavedPathsMenuAndSettings)
     EXPECT_EQ(main->menuItem("mnuRecents(0)")->text(), path("e.htm"));
 }
 
-TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesAnEmptyCountedWindow)
+TEST_F(FileCommandsTest, AFileThatCannotBeReadIsNamedAndLeavesNoWindow)
 {
     main->RecentFiles[1] = path("deleted.htm");
     main->ShowRecentFiles();
+    dialogs.answer(MsgResult::OK);
     main->mnuRecents_Click(1);
-    EXPECT_EQ(openCaptions(), QStringList({"New 1", "New"}));
-    EXPECT_EQ(main->OpenDocumentCount(), 2) << "every open window is counted";
-    EXPECT_EQ(active()->Text1->Text(), "");
-    EXPECT_TRUE(dialogs.boxes.empty());
-    EXPECT_EQ(main->RecentFiles[1], path("deleted.htm"));
-    // It closes like any empty untitled document, without a question.
-    main->mnuClose_Click();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Cannot open \"" + path("deleted.htm") + "\": No such file or directory");
     EXPECT_EQ(openCaptions(), QStringList{"New 1"});
-    EXPECT_EQ(main->OpenDocumentCount(), 1);
+    EXPECT_EQ(main->OpenDocumentCount(), 1) << "every open window is counted, and only those";
+    EXPECT_EQ(main->RecentFiles[1], path("deleted.htm")) << "the entry stays";
 }
 
 TEST_F(FileCommandsTest, CloseAllStopsAtACancelledSaveQuestion)

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -49,4 +51,30 @@ TEST(QtDialogService, BoxesAreWideEnoughForTheirTitles)
         real.inputBox(QStringLiteral("Name"), inputTitle, QStringLiteral("a.htm"));
     });
     EXPECT_GT(input, TitleBarWidth(inputTitle));
+}
+
+// Enter presses the default button: a question that guards a file names No as its default,
+// and the box shown gives No that role.
+TEST(QtDialogService, TheDefaultButtonIsTheOneAsked)
+{
+    vb::QtDialogService real;
+    struct Case { vb::MsgButtons buttons; vb::MsgDefault asked; QMessageBox::StandardButton expected; };
+    const Case cases[] = {
+        {vb::MsgButtons::YesNo, vb::MsgDefault::Button1, QMessageBox::Yes},
+        {vb::MsgButtons::YesNo, vb::MsgDefault::Button2, QMessageBox::No},
+        {vb::MsgButtons::YesNoCancel, vb::MsgDefault::Button3, QMessageBox::Cancel},
+        {vb::MsgButtons::OK, vb::MsgDefault::Button2, QMessageBox::Ok}, // no such button: the first
+    };
+    for (const Case& c : cases) {
+        QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownDefault = box->standardButton(box->defaultButton());
+                box->close();
+            }
+        });
+        vb::MessageRequest request{QStringLiteral("Replace it?"), c.buttons, vb::MsgIcon::None, QString(), c.asked};
+        real.messageBox(request);
+        EXPECT_EQ(shownDefault, c.expected) << int(c.asked);
+    }
 }

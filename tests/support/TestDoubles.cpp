@@ -13,7 +13,8 @@ ScriptedDialogs::~ScriptedDialogs() { vb::setDialogService(nullptr); }
 
 vb::MsgResult ScriptedDialogs::messageBox(const vb::MessageRequest& r)
 {
-    boxes.push_back({r.text, r.buttons, r.icon, r.title.isEmpty() ? vb::kProgramTitle : r.title});
+    boxes.push_back({r.text, r.buttons, r.icon, r.title.isEmpty() ? vb::kProgramTitle : r.title,
+                     r.defaultButton});
     if (msgAnswers.empty()) {
         ADD_FAILURE() << "unexpected message box: \"" << r.text.toStdString() << "\" titled \""
                       << r.title.toStdString() << "\"";

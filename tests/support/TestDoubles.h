@@ -16,6 +16,7 @@ struct ShownBox {
     vb::MsgButtons buttons;
     vb::MsgIcon icon;
     QString title; // as the user sees it: empty titles shown as the program title
+    vb::MsgDefault defaultButton = vb::MsgDefault::Button1;
 };
 
 class ScriptedDialogs : public vb::DialogService {
