@@ -1,4 +1,4 @@
-#include "tools/FileLists.h"
+#include "platform/FileLists.h"
 #include "tools/FtpTransfer.h"
 #include "tools/FtpUploadDialog.h"
 

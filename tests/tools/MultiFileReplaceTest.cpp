@@ -1,4 +1,4 @@
-#include "tools/FileLists.h"
+#include "platform/FileLists.h"
 #include "tools/MultiFileReplace.h"
 #include "tools/MultiFileReplaceDialog.h"
 
