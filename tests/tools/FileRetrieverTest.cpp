@@ -136,6 +136,22 @@ TEST_F(RetrieverTest, OpensOnTheWebsiteFolderAndCopiesFromAnywhereIntoIt)
     EXPECT_EQ(host.enabledCalls, (QList<bool>{true}));
 }
 
+TEST_F(RetrieverTest, ADriveThatIsNotReadySaysSoAndEveryListStaysWhereItWas)
+{
+    const QString gone = f.from.filePath("cdrom"); // listed, but nothing there
+    DriveList::VolumeRoots = [gone] { return QStringList{"/", gone}; };
+    Form34 dlg(host);
+    dlg.Drive1->reloadVolumes();
+    dialogs.answer(vb::MsgResult::OK);
+    dlg.Drive1->setCurrentIndex(dlg.Drive1->findData(gone)); // as the user picks it
+    DriveList::VolumeRoots = &DriveList::SystemVolumeRoots;
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Device Not Ready");
+    EXPECT_EQ(dlg.Drive1->Drive(), "/");
+    EXPECT_EQ(dlg.Dir1->Path(), f.site.path());
+    EXPECT_EQ(dlg.File1->Path(), f.site.path());
+}
+
 class RetrieverMenuTest : public vbtest::MainWindowTest {};
 
 TEST_F(RetrieverMenuTest, TheFirstWebsiteToolButtonOpensItOnThePanelsFolder)

@@ -250,6 +250,22 @@ TEST_F(ReplaceDialogTest, DoneDuringARunStopsItAndCloses)
     }
 }
 
+TEST_F(ReplaceDialogTest, ADriveThatIsNotReadySaysSoAndTheListsStayWhereTheyWere)
+{
+    const QString gone = site.filePath("cdrom"); // listed, but nothing there
+    DriveList::VolumeRoots = [gone] { return QStringList{"/", gone}; };
+    Form35 dlg(host);
+    dlg.Drive1->reloadVolumes();
+    dialogs.answer(vb::MsgResult::OK);
+    dlg.Drive1->setCurrentIndex(dlg.Drive1->findData(gone)); // as the user picks it
+    DriveList::VolumeRoots = &DriveList::SystemVolumeRoots;
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Device Not Ready");
+    EXPECT_EQ(dlg.Drive1->Drive(), "/");
+    EXPECT_EQ(dlg.Dir1->Path(), site.path());
+    EXPECT_EQ(dlg.File1->Path(), site.path());
+}
+
 class ReplaceMenuTest : public vbtest::MainWindowTest {};
 
 TEST_F(ReplaceMenuTest, TheEditMenuItemOpensItOnThePanelsFolder)
