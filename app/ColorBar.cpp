@@ -1,7 +1,7 @@
 #include "app/ColorBar.h"
 
 #include "platform/Universal.h"
-#include "app/VbMouse.h"
+#include "platform/VbMouse.h"
 #include "platform/Dialogs.h"
 #include "platform/VbColor.h"
 

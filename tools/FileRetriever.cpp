@@ -3,7 +3,7 @@
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Universal.h"
-#include "tools/FileLists.h"
+#include "platform/FileLists.h"
 #include "tools/ToolWindow.h"
 
 #include <QFile>
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -58,11 +59,11 @@ Form34::Form34(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
 
     Label2 = new QLabel(QStringLiteral("Search"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Drive1 = new DriveListBox(this);
+    Drive1 = new DriveList(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new DirListBox(this);
+    Dir1 = new FolderList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1 = new FileListBox(this);
+    File1 = new FileList(this);
     File1->setObjectName(QStringLiteral("File1"));
     Command1 = new QPushButton(QStringLiteral("=>"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -73,7 +74,7 @@ Form34::Form34(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     Command1->setToolTip(QStringLiteral("Copy the selected file into the website directory"));
     Label1 = new QLabel(QStringLiteral("Website Directory"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    File2 = new FileListBox(this);
+    File2 = new FileList(this);
     File2->setObjectName(QStringLiteral("File2"));
     Command2 = new QPushButton(QStringLiteral("&Done"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -95,9 +96,9 @@ Form34::Form34(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     layout->addLayout(grid);
     layout->addWidget(Command2, 0, Qt::AlignRight);
 
-    connect(Drive1, &DriveListBox::Change, this, &Form34::Drive1_Change);
-    connect(Dir1, &DirListBox::Change, this, &Form34::Dir1_Change);
-    connect(File1, &FileListBox::DblClick, this, &Form34::File1_DblClick);
+    connect(Drive1, &DriveList::Change, this, &Form34::Drive1_Change);
+    connect(Dir1, &FolderList::Change, this, &Form34::Dir1_Change);
+    connect(File1, &FileList::DblClick, this, &Form34::File1_DblClick);
     connect(Command1, &QPushButton::clicked, this, &Form34::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form34::Command2_Click);
 
@@ -118,7 +119,8 @@ void Form34::Drive1_Change()
 {
     if (!Dir1->setPath(Drive1->Drive())) {
         vb::MsgBox(kDeviceNotReady);
-        Drive1->setDrive(Dir1->Path(), false);
+        const QSignalBlocker quiet(Drive1); // back to the drive the folder list still shows
+        Drive1->setDrive(Dir1->Path());
     }
 }
 

@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <QString>
 
-class DirListBox;
-class DriveListBox;
-class FileListBox;
+class FolderList;
+class DriveList;
+class FileList;
 class MarkupHost;
 class QLabel;
 class QPushButton;
@@ -22,12 +22,12 @@ public:
     explicit Form34(MarkupHost& host, QWidget* parent = nullptr);
 
     QLabel* Label2 = nullptr;        // "Search"
-    DriveListBox* Drive1 = nullptr;
-    DirListBox* Dir1 = nullptr;
-    FileListBox* File1 = nullptr;    // the source folder's files
+    DriveList* Drive1 = nullptr;
+    FolderList* Dir1 = nullptr;
+    FileList* File1 = nullptr;    // the source folder's files
     QPushButton* Command1 = nullptr; // "=>"
     QLabel* Label1 = nullptr;        // "Website Directory"
-    FileListBox* File2 = nullptr;    // the website folder's files
+    FileList* File2 = nullptr;    // the website folder's files
     QPushButton* Command2 = nullptr; // "&Done"
 
     void Form_Load();

@@ -3,7 +3,7 @@
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Secrets.h"
-#include "tools/FileLists.h"
+#include "platform/FileLists.h"
 #include "tools/FtpTransfer.h"
 #include "tools/ToolWindow.h"
 
@@ -26,15 +26,16 @@ constexpr int kTickMs = 1500;
 frmUpload::frmUpload(MarkupHost& host, QWidget* parent)
     : QDialog(parent), Inet1(std::make_unique<FtpTransfer>()), m_host(host)
 {
-    SetUpToolWindow(*this, QStringLiteral("frmUpload"), QStringLiteral("FTP File Transfer"));
+    SetUpToolWindow(*this, QStringLiteral("frmUpload"), QStringLiteral("FTP File Transfer"), false);
 
-    File1 = new FileListBox(this, true);
+    File1 = new FileList(this, true);
     File1->setObjectName(QStringLiteral("File1"));
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtpassword = new QLineEdit(this);
     txtpassword->setObjectName(QStringLiteral("txtpassword"));
     txtpassword->setEchoMode(QLineEdit::Password);
+    txtpassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*"
     txtServer = new QLineEdit(this);
     txtServer->setObjectName(QStringLiteral("txtServer"));
     txtDirectory = new QLineEdit(this);

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <memory>
 
-class FileListBox;
+class FileList;
 class FtpTransfer;
 struct FtpOutcome;
 class MarkupHost;
@@ -19,7 +19,7 @@ public:
     explicit frmUpload(MarkupHost& host, QWidget* parent = nullptr);
     ~frmUpload() override;
 
-    FileListBox* File1 = nullptr;      // "Select Files To Upload"; a click toggles one file
+    FileList* File1 = nullptr;      // "Select Files To Upload"; a click toggles one file
     QLineEdit* txtUserName = nullptr;  // "User Name"
     QLineEdit* txtpassword = nullptr;  // "Password", masked
     QLineEdit* txtServer = nullptr;    // "Upload Server"

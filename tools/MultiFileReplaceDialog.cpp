@@ -2,7 +2,7 @@
 
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
-#include "tools/FileLists.h"
+#include "platform/FileLists.h"
 #include "tools/ToolWindow.h"
 
 #include <QCheckBox>
@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,11 +28,11 @@ Form35::Form35(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
 {
     SetUpToolWindow(*this, QStringLiteral("Form35"), QStringLiteral("Multiple File Replace"));
 
-    Drive1 = new DriveListBox(this);
+    Drive1 = new DriveList(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new DirListBox(this);
+    Dir1 = new FolderList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1 = new FileListBox(this, true);
+    File1 = new FileList(this, true);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setPattern(kPattern);
     Option1 = new QRadioButton(QStringLiteral("Search All Selected Files"), this);
@@ -99,8 +100,8 @@ Form35::Form35(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     m_poll = new QTimer(this);
     m_poll->setInterval(50);
     connect(m_poll, &QTimer::timeout, this, &Form35::poll);
-    connect(Drive1, &DriveListBox::Change, this, &Form35::Drive1_Change);
-    connect(Dir1, &DirListBox::Change, this, &Form35::Dir1_Change);
+    connect(Drive1, &DriveList::Change, this, &Form35::Drive1_Change);
+    connect(Dir1, &FolderList::Change, this, &Form35::Dir1_Change);
     connect(Command1, &QPushButton::clicked, this, &Form35::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form35::Command2_Click);
     connect(cmdStop, &QPushButton::clicked, this, &Form35::cmdStop_Click);
@@ -129,7 +130,8 @@ void Form35::Drive1_Change()
 {
     if (!Dir1->setPath(Drive1->Drive())) {
         vb::MsgBox(kDeviceNotReady);
-        Drive1->setDrive(Dir1->Path(), false);
+        const QSignalBlocker quiet(Drive1); // back to the drive the folder list still shows
+        Drive1->setDrive(Dir1->Path());
     }
 }
 

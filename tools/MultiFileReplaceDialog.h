@@ -9,9 +9,9 @@
 #include <optional>
 #include <thread>
 
-class DirListBox;
-class DriveListBox;
-class FileListBox;
+class FolderList;
+class DriveList;
+class FileList;
 class MarkupHost;
 class QCheckBox;
 class QLabel;
@@ -27,9 +27,9 @@ public:
     explicit Form35(MarkupHost& host, QWidget* parent = nullptr);
     ~Form35() override;
 
-    DriveListBox* Drive1 = nullptr;
-    DirListBox* Dir1 = nullptr;
-    FileListBox* File1 = nullptr;     // "*.htm;*.html;*.txt", several can be selected
+    DriveList* Drive1 = nullptr;
+    FolderList* Dir1 = nullptr;
+    FileList* File1 = nullptr;     // "*.htm;*.html;*.txt", several can be selected
     QRadioButton* Option1 = nullptr;  // "Search All Selected Files"
     QRadioButton* Option2 = nullptr;  // "Search all HTML Files In Directory"
     QLabel* Label1 = nullptr;         // "Find:"

@@ -4,7 +4,7 @@
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
-#include "tools/FileLists.h"
+#include "platform/FileLists.h"
 #include "tools/ToolWindow.h"
 
 #include <QEventLoop>
@@ -54,7 +54,7 @@ Form32::Form32(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2 = new QPushButton(QStringLiteral("&Exit"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    File1 = new FileListBox(this);
+    File1 = new FileList(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->hide();
 
@@ -163,10 +163,9 @@ void Form32::Command1_Click()
     }
     if (Grid1->Cols() == 0)
         return;
-    const QString name = Grid1->TextMatrix(1, Grid1->Col());
-    if (name.isEmpty())
-        return; // a column whose picture could not be read
-    m_chosen = name;
+    // The name under the current cell, empty in the column of a picture that could not be
+    // read: the Graphics dialog then opens with its box empty.
+    m_chosen = Grid1->TextMatrix(1, Grid1->Col());
     done(QDialog::Accepted);
 }
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-class FileListBox;
+class FileList;
 class MarkupHost;
 class QLabel;
 class QPushButton;
@@ -22,7 +22,7 @@ public:
     vb::FlexGrid* Grid1 = nullptr;   // row 0 thumbnail, row 1 name, row 2 sizes; a column per file
     QPushButton* Command1 = nullptr; // "&Insert Image"
     QPushButton* Command2 = nullptr; // "&Exit"
-    FileListBox* File1 = nullptr;    // hidden: the website folder's pictures
+    FileList* File1 = nullptr;    // hidden: the website folder's pictures
     QLabel* lblNone = nullptr;       // shown when the folder holds no picture
 
     void Form_Load();

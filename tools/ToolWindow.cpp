@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-void SetUpToolWindow(QDialog& window, const QString& designName, const QString& caption)
+void SetUpToolWindow(QDialog& window, const QString& designName, const QString& caption,
+                     bool closeBox)
 {
     window.setObjectName(designName);
     window.setWindowTitle(caption);
-    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | (closeBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
 }
 
 void FixToolWindow(QDialog& window)

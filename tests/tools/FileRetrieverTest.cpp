@@ -1,4 +1,4 @@
-#include "tools/FileLists.h"
+#include "platform/FileLists.h"
 #include "tools/FileRetriever.h"
 
 #include "app/MDIform1.h"
@@ -77,7 +77,7 @@ protected:
         host.websiteFolder = f.site.path();
     }
 
-    static void pick(FileListBox* list, const QString& name)
+    static void pick(FileList* list, const QString& name)
     {
         const auto found = list->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
@@ -96,7 +96,7 @@ TEST_F(RetrieverTest, OpensOnTheWebsiteFolderAndCopiesFromAnywhereIntoIt)
     EXPECT_EQ(dlg.Dir1->Path(), f.site.path());
     EXPECT_EQ(dlg.File1->Path(), f.site.path());
     EXPECT_EQ(dlg.File2->Path(), f.site.path());
-    EXPECT_EQ(dlg.Drive1->Drive(), DriveListBox::DriveOf(f.site.path()));
+    EXPECT_EQ(dlg.Drive1->Drive(), DriveList::driveOf(f.site.path()));
 
     // The folder list leads the left file list elsewhere; the right one stays on the site.
     ASSERT_TRUE(dlg.Dir1->setPath(f.from.path()));
@@ -134,6 +134,22 @@ TEST_F(RetrieverTest, OpensOnTheWebsiteFolderAndCopiesFromAnywhereIntoIt)
     dlg.Command2_Click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(host.enabledCalls, (QList<bool>{true}));
+}
+
+TEST_F(RetrieverTest, ADriveThatIsNotReadySaysSoAndEveryListStaysWhereItWas)
+{
+    const QString gone = f.from.filePath("cdrom"); // listed, but nothing there
+    DriveList::VolumeRoots = [gone] { return QStringList{"/", gone}; };
+    Form34 dlg(host);
+    dlg.Drive1->reloadVolumes();
+    dialogs.answer(vb::MsgResult::OK);
+    dlg.Drive1->setCurrentIndex(dlg.Drive1->findData(gone)); // as the user picks it
+    DriveList::VolumeRoots = &DriveList::SystemVolumeRoots;
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Device Not Ready");
+    EXPECT_EQ(dlg.Drive1->Drive(), "/");
+    EXPECT_EQ(dlg.Dir1->Path(), f.site.path());
+    EXPECT_EQ(dlg.File1->Path(), f.site.path());
 }
 
 class RetrieverMenuTest : public vbtest::MainWindowTest {};

@@ -1,4 +1,4 @@
-#include "tools/FileLists.h"
+#include "platform/FileLists.h"
 #include "tools/FtpTransfer.h"
 #include "tools/FtpUploadDialog.h"
 
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -379,6 +380,9 @@ TEST_F(FtpMenuTest, TheMenuItemOpensTheUploadWithTheStoredAccountAndTheKeyringPa
         shown << up->windowTitle() << up->txtServer->text() << up->txtUserName->text()
               << up->txtpassword->text() << up->txtDirectory->text() << up->File1->List(0);
         EXPECT_EQ(up->txtpassword->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(up->txtpassword->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                       up->txtpassword), '*');
+        EXPECT_FALSE(up->windowFlags() & Qt::WindowCloseButtonHint); // no control box
         up->cmdExit_Click();
     };
     main->Dispatch("mnuFTPItem");

@@ -1,4 +1,4 @@
-#include "tools/FileLists.h"
+#include "platform/FileLists.h"
 #include "tools/MultiFileReplace.h"
 #include "tools/MultiFileReplaceDialog.h"
 
@@ -248,6 +248,22 @@ TEST_F(ReplaceDialogTest, DoneDuringARunStopsItAndCloses)
         const QByteArray b = bytes(QStringLiteral("f%1.htm").arg(i, 3, 10, QLatin1Char('0')));
         EXPECT_TRUE(b == QByteArray(20000, 'a') || b == QByteArray(20000, 'b')) << i;
     }
+}
+
+TEST_F(ReplaceDialogTest, ADriveThatIsNotReadySaysSoAndTheListsStayWhereTheyWere)
+{
+    const QString gone = site.filePath("cdrom"); // listed, but nothing there
+    DriveList::VolumeRoots = [gone] { return QStringList{"/", gone}; };
+    Form35 dlg(host);
+    dlg.Drive1->reloadVolumes();
+    dialogs.answer(vb::MsgResult::OK);
+    dlg.Drive1->setCurrentIndex(dlg.Drive1->findData(gone)); // as the user picks it
+    DriveList::VolumeRoots = &DriveList::SystemVolumeRoots;
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Device Not Ready");
+    EXPECT_EQ(dlg.Drive1->Drive(), "/");
+    EXPECT_EQ(dlg.Dir1->Path(), site.path());
+    EXPECT_EQ(dlg.File1->Path(), site.path());
 }
 
 class ReplaceMenuTest : public vbtest::MainWindowTest {};

@@ -1,4 +1,4 @@
-#include "tools/FileLists.h"
+#include "platform/FileLists.h"
 #include "tools/ThumbnailBrowser.h"
 #include "tools/Thumbnails.h"
 
@@ -154,30 +154,50 @@ TEST_F(BrowserTest, EachPictureGetsAColumnWithThumbnailNameAndSizes)
 
 TEST_F(BrowserTest, InsertHandsTheClickedNameToTheGraphicsDialogOnceTheBrowserIsGone)
 {
-    QStringList seen;
-    QPointer<Form32> browserSeen;
-    bool browserGone = false;
+    // The damaged picture's column has no name: the Graphics dialog opens with its box empty.
+    const struct { int column; const char* name; } cases[] = {{0, "a.bmp"}, {1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        dialogs.modalShown.clear();
+        host.enabledCalls.clear();
+        QStringList seen;
+        QPointer<Form32> browserSeen;
+        bool browserGone = false;
+        dialogs.onModal = [&](QWidget* w) {
+            if (auto* browser = qobject_cast<Form32*>(w)) {
+                browserSeen = browser;
+                browser->WaitUntilLoaded();
+                browser->Grid1->setCol(c.column);
+                browser->Grid1_DblClick();
+                return;
+            }
+            auto* graphics = qobject_cast<Form4*>(w);
+            ASSERT_TRUE(graphics);
+            browserGone = browserSeen.isNull();
+            seen << graphics->Text1->text() << graphics->Text3->text() << graphics->Text2->text();
+            graphics->Command2_Click();
+        };
+        ShowThumbnailBrowser(host);
+        dialogs.onModal = nullptr;
+        EXPECT_EQ(dialogs.modalShown, (QStringList{"Form32", "Form4"}));
+        EXPECT_TRUE(browserGone);
+        EXPECT_EQ(seen, (QStringList{c.name, "", ""}));
+        ASSERT_FALSE(host.enabledCalls.isEmpty());
+        EXPECT_EQ(host.enabledCalls.first(), true); // the browser's closing enabled the main window
+    }
+    // OK in the Graphics dialog inserts the picture by its bare name.
     dialogs.onModal = [&](QWidget* w) {
         if (auto* browser = qobject_cast<Form32*>(w)) {
-            browserSeen = browser;
             browser->WaitUntilLoaded();
             browser->Grid1->setCol(0);
-            browser->Grid1_DblClick();
-            return;
+            browser->Command1_Click();
+        } else if (auto* graphics = qobject_cast<Form4*>(w)) {
+            graphics->Command1_Click();
         }
-        auto* graphics = qobject_cast<Form4*>(w);
-        ASSERT_TRUE(graphics);
-        browserGone = browserSeen.isNull();
-        seen << graphics->Text1->text() << graphics->Text3->text() << graphics->Text2->text();
-        graphics->Command1_Click();
     };
     ShowThumbnailBrowser(host);
     dialogs.onModal = nullptr;
-    EXPECT_EQ(dialogs.modalShown, (QStringList{"Form32", "Form4"}));
-    EXPECT_TRUE(browserGone);
-    EXPECT_EQ(seen, (QStringList{"a.bmp", "", ""}));
     EXPECT_EQ(host.inserted, (QStringList{"<IMG SRC=\"a.bmp\">"}));
-    EXPECT_EQ(host.enabledCalls.first(), true); // the browser's closing enabled the main window
 }
 
 TEST_F(BrowserTest, WithoutADocumentInsertOnlySaysSo)

@@ -1,6 +1,7 @@
-#include "app/WebsiteLists.h"
+#include "platform/FileLists.h"
 
-#include "app/VbMouse.h"
+#include "platform/Universal.h"
+#include "platform/VbMouse.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,17 @@ QString cleanFolder(const QString& path)
 }
 
 } // namespace
+
+QStringList ListFolderFiles(const QString& folder, const QString& pattern)
+{
+    QStringList filters;
+    for (const QString& p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (p.trimmed() != QLatin1String("*.*") && p.trimmed() != QLatin1String("*"))
+            filters << p.trimmed();
+    // Without QDir::CaseSensitive the patterns match regardless of case; hidden files are
+    // not listed, as the system's own file lists do.
+    return QDir(folder).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
 
 // --- DriveList ---
 
@@ -124,24 +136,22 @@ void FolderList::Refresh()
         return;
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    // The way down from the root, each step indented one more.
-    QStringList parts = m_path.split('/', Qt::SkipEmptyParts);
-    QString at = QStringLiteral("/");
-    int depth = 0;
     auto add = [this](const QIcon& icon, const QString& label, const QString& full, int indent) {
         auto* item = new QListWidgetItem(icon, QString(indent * 2, ' ') + label, this);
         item->setData(Qt::UserRole, full);
         return item;
     };
-    QListWidgetItem* current = add(open, QStringLiteral("/"), at, depth);
-    for (const QString& part : parts) {
-        at = at == QLatin1String("/") ? at + part : at + '/' + part;
+    // The way down from the root, each step indented one more, then the folders inside.
+    QString at = QStringLiteral("/");
+    int depth = 0;
+    QListWidgetItem* current = add(open, at, at, depth);
+    for (const QString& part : m_path.split('/', Qt::SkipEmptyParts)) {
+        at = JoinFolderFile(at, part);
         current = add(open, part, at, ++depth);
     }
-    const QStringList subs = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                    QDir::Name | QDir::IgnoreCase);
-    for (const QString& s : subs)
-        add(closed, s, m_path == QLatin1String("/") ? m_path + s : m_path + '/' + s, depth + 1);
+    for (const QString& s : QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                   QDir::Name | QDir::IgnoreCase))
+        add(closed, s, JoinFolderFile(m_path, s), depth + 1);
     setCurrentItem(current);
 }
 
@@ -162,9 +172,17 @@ void FolderList::keyPressEvent(QKeyEvent* event)
 
 // --- FileList ---
 
-FileList::FileList(QWidget* parent) : QListWidget(parent)
+FileList::FileList(QWidget* parent, bool multiSelect) : QListWidget(parent)
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(multiSelect ? QAbstractItemView::MultiSelection
+                                 : QAbstractItemView::SingleSelection);
+}
+
+void FileList::setPattern(const QString& pattern)
+{
+    m_pattern = pattern;
+    if (!m_path.isEmpty())
+        Refresh();
 }
 
 bool FileList::setPath(const QString& path)
@@ -183,21 +201,27 @@ bool FileList::Refresh()
     QDir dir(m_path);
     if (!dir.exists() || !dir.isReadable())
         return false;
-    // Hidden files are not listed, as the system's own file lists do.
-    const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = ListFolderFiles(m_path, m_pattern);
     QStringList shown;
     for (int i = 0; i < count(); ++i)
         shown << item(i)->text();
     if (names == shown)
-        return true;
+        return true; // nothing to do, and the list does not jump
+    const QString current = currentItem() ? currentItem()->text() : QString();
     const QString selected = FileName();
+    QStringList selectedNames;
+    for (const QListWidgetItem* it : selectedItems())
+        selectedNames << it->text();
     clear();
     addItems(names);
-    const int keep = names.indexOf(selected);
-    if (keep >= 0)
-        setCurrentRow(keep);
-    else
-        setCurrentRow(-1);
+    if (selectionMode() == QAbstractItemView::MultiSelection) {
+        for (int i = 0; i < count(); ++i)
+            item(i)->setSelected(selectedNames.contains(item(i)->text()));
+        if (const int at = names.indexOf(current); at >= 0)
+            setCurrentRow(at, QItemSelectionModel::NoUpdate);
+    } else {
+        setCurrentRow(names.indexOf(selected)); // -1, nothing selected, when it is gone
+    }
     return true;
 }
 
@@ -213,10 +237,36 @@ int FileList::ListIndex() const
     return it && it->isSelected() ? row(it) : -1;
 }
 
+QString FileList::List(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+bool FileList::Selected(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it && it->isSelected();
+}
+
+void FileList::setSelected(int index, bool selected)
+{
+    if (QListWidgetItem* it = item(index))
+        it->setSelected(selected);
+}
+
+QString FileList::FullPath(int index) const
+{
+    return JoinFolderFile(m_path, List(index));
+}
+
 void FileList::mousePressEvent(QMouseEvent* event)
 {
-    if (QListWidgetItem* it = itemAt(event->position().toPoint()); it && event->button() == Qt::RightButton)
-        setCurrentItem(it); // the pop-up acts on the file under the pointer
+    // The pop-up acts on the file under the pointer; where several files can be chosen, a
+    // right click leaves the choice alone.
+    if (QListWidgetItem* it = itemAt(event->position().toPoint());
+        it && event->button() == Qt::RightButton && selectionMode() == QAbstractItemView::SingleSelection)
+        setCurrentItem(it);
     QListWidget::mousePressEvent(event);
     emit MouseDown(VbMouseButton(event->button()));
 }
