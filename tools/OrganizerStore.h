@@ -25,10 +25,10 @@ struct OrganizerData {
     QStringList favourites;    // "name  ::  address", in list order
 };
 
-// Reads and writes the organizer's part of the store. Every key written is a write of the
-// whole settings file, so a store that has read the data remembers what the file held and
-// writes back only the values that differ; when the file has changed meanwhile, it writes
-// everything.
+// Reads and writes the organizer's part of the store. Each section is read in one pass.
+// Every key written is a write of the whole settings file, so a store that has read the data
+// remembers what the file held and writes back only the values that differ; when the file
+// has changed meanwhile, it writes everything.
 class OrganizerStore {
 public:
     // The values of one section by key name in lower case.
