@@ -64,8 +64,12 @@ void AddEntry(QListWidget* list, const QString& entry)
 void RemoveSelected(QListWidget* list)
 {
     const QList<QListWidgetItem*> selected = list->selectedItems();
-    if (!selected.isEmpty())
-        delete list->takeItem(list->row(selected.first()));
+    if (selected.isEmpty())
+        return;
+    delete list->takeItem(list->row(selected.first()));
+    // The list would select the next entry, and a second click would remove that one too.
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
 }
 
 template <class W>
@@ -107,7 +111,9 @@ void Calender1::SetToday(std::optional<QDate> date)
 }
 
 Calender1::Calender1(MarkupHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_host(host)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint),
+      m_host(host)
 {
     setObjectName(QStringLiteral("Calender1"));
     setWindowTitle(QStringLiteral("Corva Organizer"));
@@ -210,6 +216,10 @@ Calender1::Calender1(MarkupHost& host, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip1, 1);
     layout->addLayout(bottom);
+
+    // No button answers Return: in a name or number box it would click a day of the calendar.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });

@@ -4,8 +4,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSet>
 #include <QSettings>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -28,13 +28,29 @@ QString HeldKey(const QString& section, const QString& key)
     return (section + QLatin1Char('/') + key).toLower();
 }
 
-// The keys a section holds, in lower case.
-QSet<QString> PresentKeys(const QString& section)
+// A whole section in one pass, key names in lower case. Reading a year of agendas one key
+// at a time would look each key up among all the others; sections and keys are found as the
+// store finds them, without regard to case, the first spelling in its order winning.
+OrganizerStore::Section ReadSection(QSettings& file, const QString& section)
 {
-    QSet<QString> keys;
-    for (const QString& key : vb::GetSettingKeys(kOrganizerApp, section))
-        keys.insert(key.toLower());
-    return keys;
+    OrganizerStore::Section values;
+    const QStringList groups = file.childGroups();
+    const auto group = std::find_if(groups.cbegin(), groups.cend(), [&](const QString& g) {
+        return g.compare(section, Qt::CaseInsensitive) == 0;
+    });
+    if (group == groups.cend())
+        return values;
+    file.beginGroup(*group);
+    for (const QString& key : file.childKeys()) {
+        const QString lower = key.toLower();
+        if (values.contains(lower))
+            continue;
+        const QVariant v = file.value(key);
+        values.insert(lower, v.typeId() == QMetaType::QStringList ? v.toStringList().join(", ")
+                                                                   : v.toString());
+    }
+    file.endGroup();
+    return values;
 }
 
 // While one is alive, every access to the organizer's file shares its parsed contents, so
@@ -57,13 +73,14 @@ OrganizerStore::Stamp OrganizerStore::FileStamp()
     return {file.size(), file.lastModified().toMSecsSinceEpoch()};
 }
 
-QString OrganizerStore::get(const QString& section, const QSet<QString>& present,
-                            const QString& key, const QString& defaultValue)
+QString OrganizerStore::get(const QString& section, const Section& values, const QString& key,
+                            const QString& defaultValue)
 {
-    const QString value = vb::GetSetting(kOrganizerApp, section, key, defaultValue);
-    if (present.contains(key.toLower()))
-        m_held.insert(HeldKey(section, key), value);
-    return value;
+    const auto it = values.constFind(key.toLower());
+    if (it == values.cend())
+        return defaultValue;
+    m_held.insert(HeldKey(section, key), *it);
+    return *it;
 }
 
 void OrganizerStore::put(const QString& section, const QString& key, const QString& value)
@@ -76,14 +93,15 @@ void OrganizerStore::put(const QString& section, const QString& key, const QStri
     m_held.insert(held, value);
 }
 
-QStringList OrganizerStore::readList(const QString& section, const QString& countKey)
+QStringList OrganizerStore::readList(QSettings& file, const QString& section,
+                                     const QString& countKey)
 {
-    const QSet<QString> present = PresentKeys(section);
-    const int count = StoredCount(get(section, present, countKey, "0"));
+    const Section values = ReadSection(file, section);
+    const int count = StoredCount(get(section, values, countKey, "0"));
     QStringList entries;
     entries.reserve(count);
     for (int i = 0; i < count; ++i)
-        entries << get(section, present, QString::number(i), QString());
+        entries << get(section, values, QString::number(i), QString());
     return entries;
 }
 
@@ -97,20 +115,21 @@ void OrganizerStore::writeList(const QString& section, const QString& countKey,
 
 OrganizerData OrganizerStore::Read()
 {
-    KeepFileOpen open;
+    // Stamped before reading: a change made while reading shows as a change at the close.
+    m_stamp = FileStamp();
     m_held.clear();
+    QSettings file(vb::SettingsFile(kOrganizerApp), QSettings::IniFormat);
     OrganizerData data;
-    const QSet<QString> present = PresentKeys("Data");
+    const Section values = ReadSection(file, "Data");
     // Looked up as "number", written as "Number": the store ignores the case of keys.
-    const int rows = StoredCount(get("Data", present, "number", "1"));
+    const int rows = StoredCount(get("Data", values, "number", "1"));
     data.agenda.resize(rows);
     for (int i = 0; i < rows; ++i)
-        data.agenda[i].key = get("Data", present, QString::number(i), QString());
+        data.agenda[i].key = get("Data", values, QString::number(i), QString());
     for (int i = 0; i < rows; ++i)
-        data.agenda[i].text = get("Data", present, QStringLiteral("A%1").arg(i), QString());
-    data.phones = readList("Phone", "Number");
-    data.favourites = readList("URL", "URLS");
-    m_stamp = FileStamp();
+        data.agenda[i].text = get("Data", values, QStringLiteral("A%1").arg(i), QString());
+    data.phones = readList(file, "Phone", "Number");
+    data.favourites = readList(file, "URL", "URLS");
     return data;
 }
 

@@ -4,9 +4,10 @@
 // (URL). It is read whole when the organizer opens and written whole when it closes.
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
+
+class QSettings;
 
 inline const QString kOrganizerApp = QStringLiteral("Corva Organizer");
 
@@ -24,12 +25,15 @@ struct OrganizerData {
     QStringList favourites;    // "name  ::  address", in list order
 };
 
-// Reads and writes the organizer's part of the store. Every key written is a write of the
-// whole settings file, so a store that has read the data remembers what the file held and
-// writes back only the values that differ; when the file has changed meanwhile, it writes
-// everything.
+// Reads and writes the organizer's part of the store. Each section is read in one pass.
+// Every key written is a write of the whole settings file, so a store that has read the data
+// remembers what the file held and writes back only the values that differ; when the file
+// has changed meanwhile, it writes everything.
 class OrganizerStore {
 public:
+    // The values of one section by key name in lower case.
+    using Section = QHash<QString, QString>;
+
     // Missing values read as their defaults; a count that is no number reads as 0.
     OrganizerData Read();
     // Leaves the store holding exactly these counts and entries; keys beyond a smaller count
@@ -45,10 +49,10 @@ private:
         bool operator==(const Stamp&) const = default;
     };
     static Stamp FileStamp();
-    QString get(const QString& section, const QSet<QString>& present, const QString& key,
+    QString get(const QString& section, const Section& values, const QString& key,
                 const QString& defaultValue);
     void put(const QString& section, const QString& key, const QString& value);
-    QStringList readList(const QString& section, const QString& countKey);
+    QStringList readList(QSettings& file, const QString& section, const QString& countKey);
     void writeList(const QString& section, const QString& countKey, const QStringList& entries);
 
     QHash<QString, QString> m_held; // "section/key" in lower case -> the value the file holds

@@ -173,6 +173,53 @@ TEST_F(OrganizerStoreTest, CountsDecideWhatIsRead)
     EXPECT_TRUE(ReadOrganizer().agenda.isEmpty());
 }
 
+// The organizer reads each section in one go; what it reads is what the store gives key by
+// key, also from a file edited by hand: sections and keys in any case, a bare value with
+// commas, quotes and escapes.
+TEST_F(OrganizerStoreTest, ReadsAHandEditedFileAsTheStoreReadsIt)
+{
+    vb::SaveSetting(kOrganizerApp, "Data", "Number", "1"); // makes the folder
+    QFile file(vb::SettingsFile(kOrganizerApp));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[data]\n"
+               "NUMBER=3\n"
+               "0=3/5/2024\n"
+               "A0=Dentist, at 9\n"
+               "1=3/6/2024\n"
+               "a1=\"quoted, kept\"\n"
+               "2=\n"
+               "[PHONE]\n"
+               "number=2\n"
+               "0=Jo  ::  555-1234\n"
+               "1=\"Al  ::  1\\r\\n2\"\n"
+               "[url]\n"
+               "urls=1\n"
+               "0=Docs  ::  index.htm\n");
+    file.close();
+
+    const OrganizerData data = OrganizerStore().Read();
+    ASSERT_EQ(data.agenda.size(), 3);
+    ASSERT_EQ(data.phones.size(), 2);
+    ASSERT_EQ(data.favourites.size(), 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(data.agenda[i].key, vb::GetSetting(kOrganizerApp, "Data", QString::number(i)));
+        EXPECT_EQ(data.agenda[i].text, vb::GetSetting(kOrganizerApp, "Data", QStringLiteral("A%1").arg(i)));
+    }
+    EXPECT_EQ(data.agenda[0].text, "Dentist, at 9");
+    EXPECT_EQ(data.agenda[1].text, "quoted, kept");
+    EXPECT_EQ(data.phones, QStringList({vb::GetSetting(kOrganizerApp, "Phone", "0"),
+                                        vb::GetSetting(kOrganizerApp, "Phone", "1")}));
+    EXPECT_EQ(data.phones[1], "Al  ::  1\r\n2");
+    EXPECT_EQ(data.favourites, QStringList({"Docs  ::  index.htm"}));
+
+    // What was read counts as held: writing it back leaves the file alone.
+    OrganizerStore store;
+    store.Write(store.Read());
+    QFile again(vb::SettingsFile(kOrganizerApp));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(again.readAll().contains("A0=Dentist, at 9"));
+}
+
 TEST_F(OrganizerStoreTest, DeletingTheAgendaLeavesTheDirectoriesAndMayFindNothing)
 {
     DeleteOrganizerAgenda(); // nothing stored yet: no failure

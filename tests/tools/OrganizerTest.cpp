@@ -380,6 +380,11 @@ TEST_F(Organizer, DirectoriesAddSortRemoveAndKeepTheirEntries)
         (d.*p.list)->setCurrentRow(2);
         (d.*p.remove)();
         EXPECT_EQ(Entries(d.*p.list), QStringList({"al  ::  1", "Bea  ::  2", "Jo  ::  555-1234"}));
+        // The removed entry's neighbour is not selected in its place: a second click removes
+        // nothing.
+        EXPECT_TRUE((d.*p.list)->selectedItems().isEmpty());
+        (d.*p.remove)();
+        EXPECT_EQ((d.*p.list)->count(), 3);
         EXPECT_TRUE(dialogs->boxes.empty());
         d.Command7_Click();
 
@@ -390,6 +395,34 @@ TEST_F(Organizer, DirectoriesAddSortRemoveAndKeepTheirEntries)
                   QStringList({"al  ::  1", "Bea  ::  2", "Jo  ::  555-1234"}));
         vb::DeleteSetting(kOrganizerApp);
     }
+}
+
+// Return in a list or a box clicks no button: not the first day of the calendar, not "&Done".
+TEST_F(Organizer, ReturnInABoxClicksNothing)
+{
+    auto dlg = open();
+    dlg->show();
+    dlg->Combo1->setCurrentIndex(8); // September 2024 begins on a Sunday: button 0 is day 1
+    ASSERT_EQ(dlg->Command1[0]->text(), "1");
+    for (QComboBox* list : {dlg->Combo1, dlg->Combo2}) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    dlg->TabStrip1->setCurrentIndex(1);
+    for (QLineEdit* box : {dlg->Text1, dlg->Text2}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    dlg->TabStrip1->setCurrentIndex(2);
+    for (QLineEdit* box : {dlg->Text4, dlg->Text3}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(BoldButtons(*dlg).isEmpty());
+    EXPECT_FALSE(dlg->Text5->isEnabled());
+    EXPECT_EQ(dlg->List1->count() + dlg->List2->count(), 0);
+    EXPECT_TRUE(dialogs->boxes.empty());
 }
 
 TEST_F(Organizer, AFavouriteOpensWithTheDesktopsProgram)
