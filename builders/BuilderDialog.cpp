@@ -1,15 +1,11 @@
 #include "builders/BuilderDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "platform/Dialogs.h"
 #include "platform/Universal.h"
 #include "platform/VbColor.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
 
 BuilderDialog::BuilderDialog(MarkupHost& host, const QString& designName, const QString& caption,
                              QWidget* parent)
@@ -22,15 +18,7 @@ BuilderDialog::BuilderDialog(MarkupHost& host, const QString& designName, const 
 
 void BuilderDialog::FixLayout()
 {
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    if (layout())
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FixToLayout(this);
 }
 
 void BuilderDialog::Unload()

@@ -1,5 +1,6 @@
 #include "builders/FormInputDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/FlexGrid.h"
 
@@ -8,16 +9,13 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -48,12 +46,8 @@ QFormLayout* formOf(QFrame* p)
 
 } // namespace
 
-Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
+Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23", "Form Input", parent)
 {
-    setObjectName("Form23");
-    // A fixed border: a title and a close button, no sizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle("Form Input");
 
     // The kinds, in one column inside a rectangle.
     auto* kinds = new QFrame(this);
@@ -127,12 +121,7 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
         cboListSize->addItem(QString::number(i));
     cboListSize->setCurrentIndex(0);
     txtChange = field(Picture4, "txtChange");
-    Grid1 = new vb::FlexGrid(Picture4);
-    Grid1->setObjectName("Grid1");
-    Grid1->setFixedRows(0);
-    Grid1->setFixedCols(0);
-    Grid1->setCols(2);
-    Grid1->setRows(1);
+    Grid1 = RowGrid(Picture4, "Grid1", 1, 2);
     cmdListMinus = new QPushButton("-", Picture4);
     cmdListPlus = new QPushButton("+", Picture4);
     cmdListMinus->setObjectName("cmdListMinus");
@@ -151,13 +140,9 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     headers->setSpacing(0);
     headers->addWidget(shownHeader);
     headers->addWidget(new QLabel("Value", Picture4), 1);
-    auto* plusMinus = new QVBoxLayout;
-    plusMinus->addWidget(cmdListMinus);
-    plusMinus->addWidget(cmdListPlus);
-    plusMinus->addStretch(1);
     auto* gridRow = new QHBoxLayout;
     gridRow->addWidget(Grid1, 1);
-    gridRow->addLayout(plusMinus);
+    gridRow->addLayout(RowButtons(cmdListMinus, cmdListPlus));
     auto* listLayout = new QVBoxLayout(Picture4);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addLayout(sizeRow);
@@ -199,17 +184,9 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
         stack->addWidget(p, 0, 0, Qt::AlignTop);
     panels->setMinimumSize(4575 / kTwips, 3135 / kTwips);
 
-    Command1 = new QPushButton("&OK", this);
-    Command2 = new QPushButton("&Cancel", this);
-    Command1->setObjectName("Command1");
-    Command2->setObjectName("Command2");
+    Command1 = Named(new QPushButton("&OK", this), "Command1");
+    Command2 = Named(new QPushButton("&Cancel", this), "Command2");
     Command1->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addSpacing(20);
-    buttons->addWidget(Command2);
-    buttons->addStretch(1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Picture10);
@@ -220,7 +197,7 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     body->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command1, Command2}, 0, 20));
 
     const struct { QRadioButton* button; void (Form23::*handler)(); } clicks[] = {
         {Option1, &Form23::Option1_Click},   {Option2, &Form23::Option2_Click},
@@ -243,10 +220,8 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
 
     Form_Load();
 
-    const QSize hint = sizeHint();
-    setFixedSize(std::max(6645 / kTwips, hint.width()), std::max(5505 / kTwips, hint.height()));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FixDesignedSize(this, 6645, 5505);
+    CentreOnScreen(this);
 }
 
 void Form23::Form_Load()
@@ -288,9 +263,7 @@ void Form23::Option11_Click() { showPanel(Picture6); }
 
 void Form23::Grid1_Click()
 {
-    txtChange->setText(Grid1->Text());
-    txtChange->setFocus();
-    txtChange->setSelection(0, int(txtChange->text().size()));
+    EditCurrentCell(Grid1, txtChange);
 }
 
 void Form23::txtChange_Change()
@@ -305,8 +278,7 @@ void Form23::cmdListPlus_Click()
 
 void Form23::cmdListMinus_Click()
 {
-    if (Grid1->Rows() > 1)
-        Grid1->setRows(Grid1->Rows() - 1);
+    DropLastRow(Grid1, 1);
 }
 
 FormInput Form23::read() const
@@ -353,31 +325,16 @@ FormInput Form23::read() const
 void Form23::Command1_Click()
 {
     const QString text = FormInputMarkup(read());
-    unload();
+    Unload();
     m_host.PortableColor(text);
 }
 
 void Form23::Command2_Click()
 {
-    unload();
+    Unload();
 }
 
 void Form23::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     m_host.SetMainEnabled(true);
-}
-
-void Form23::unload()
-{
-    Form_Unload();
-    close();
-}
-
-void Form23::done(int result)
-{
-    Form_Unload();
-    QDialog::done(result);
 }

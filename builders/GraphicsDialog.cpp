@@ -185,17 +185,13 @@ Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     Command2 = new QPushButton("&Cancel", this);
     Command2->setObjectName("Command2");
     Command2->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->addWidget(TabStrip1);
     layout->addWidget(panelFrame, 1);
     layout->addSpacing(10);
-    layout->addLayout(buttons);
+    layout->addLayout(RightButtons({Command1, Command2}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);

@@ -15,13 +15,6 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QLineEdit* Box(QWidget* parent, const char* name)
 {
     auto* b = new QLineEdit(parent);
@@ -61,7 +54,7 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
 
     QWidget* bg = picOption[0];
     Text1 = Box(bg, "Text1");
-    Command3 = Button(bg, "Command3", "Find");
+    Command3 = Named(new QPushButton("Find", bg), "Command3");
     Combo1 = BuilderCombo(bg, "Combo1", {"INFINITE", "1", "2", "3", "4", "5", "10", "20", "50", "100"},
                           "INFINITE");
     QGridLayout* grid = Grid(bg);
@@ -71,7 +64,7 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
 
     QWidget* embed = picOption[1];
     txtEMSource = Box(embed, "txtEMSource");
-    Command4 = Button(embed, "Command4", "Find");
+    Command4 = Named(new QPushButton("Find", embed), "Command4");
     chkEMHidden = new QCheckBox("Controls Hidden", embed);
     chkEMHidden->setObjectName("chkEMHidden");
     chkEMStart = new QCheckBox("Start music on page load", embed);
@@ -89,9 +82,9 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
     txtTVWidth = Box(scope, "txtTVWidth");
     txtTVHeight = Box(scope, "txtTVHeight");
     cboTVLeft = BuilderCombo(scope, "cboTVLeft", HtmlColorNames());
-    Command5 = Button(scope, "Command5", "Color");
+    Command5 = Named(new QPushButton("Color", scope), "Command5");
     cboTVRight = BuilderCombo(scope, "cboTVRight", HtmlColorNames());
-    Command6 = Button(scope, "Command6", "Color");
+    Command6 = Named(new QPushButton("Color", scope), "Command6");
     grid = Grid(scope);
     AddRow(grid, 0, "Alignment", cboTVAlign);
     AddRow(grid, 1, "Border", cboTVBorder);
@@ -104,18 +97,11 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
     TabStrip1->addTab(picOption[1], "      EMBED");
     TabStrip1->addTab(picOption[2], "AUDIOSCOPE (WebTV)");
 
-    Command1 = Button(this, "Command1", "&OK");
-    Command2 = Button(this, "Command2", "&Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {Command1, Command2}) {
-        b->setMinimumWidth(1215 / 15);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
+    Command1 = Named(new QPushButton("&OK", this), "Command1");
+    Command2 = Named(new QPushButton("&Cancel", this), "Command2");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip1);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command1, Command2}, 1215));
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -128,10 +114,7 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
 
 void Form6::findSound(QLineEdit* box)
 {
-    FileAsk ask;
-    ask.filter = QStringLiteral("Sound Files (*.AU;*.MID;*.RMI;*.WAV)|*.AU;*.MID;*.RMI;*.WAV");
-    if (const auto name = PickWebsiteFileName(m_host, ask))
-        box->setText(*name);
+    PickWebsiteFileInto(m_host, box, QStringLiteral("Sound Files (*.AU;*.MID;*.RMI;*.WAV)|*.AU;*.MID;*.RMI;*.WAV"));
 }
 
 void Form6::Command3_Click()

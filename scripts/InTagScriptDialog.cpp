@@ -1,5 +1,6 @@
 #include "scripts/InTagScriptDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "scripts/ScriptTagMarkup.h"
@@ -43,14 +44,10 @@ InScript::InScript(MarkupHost& host, QWidget* parent)
     form->addRow(QStringLiteral("Language"), cboLanguage);
     form->addRow(QStringLiteral("Event"), cboEvent);
     form->addRow(QStringLiteral("Code"), txtString);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(RightButtons({Command2, Command1}));
     for (QPushButton* b : {Command1, Command2})
         b->setAutoDefault(false);
     resize(4680 / 15, sizeHint().height());

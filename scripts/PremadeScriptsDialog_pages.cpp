@@ -1,6 +1,7 @@
 // The eight pages of the premade script dialog, as designed.
 #include "scripts/PremadeScriptsDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "platform/FlexGrid.h"
 #include "scripts/PremadeScriptMarkup.h"
 
@@ -14,31 +15,21 @@
 
 namespace {
 
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QLineEdit* lineEdit(QWidget* page, const char* name, const QString& text = QString())
 {
-    return named(new QLineEdit(text, page), name);
+    return Named(new QLineEdit(text, page), name);
 }
 
 QPushButton* button(QWidget* page, const char* name, const QString& caption)
 {
-    return named(new QPushButton(caption, page), name);
+    return Named(new QPushButton(caption, page), name);
 }
 
 // A page's OK button at its lower right.
 void addOk(QVBoxLayout* layout, QPushButton* ok)
 {
     layout->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(ok);
-    layout->addLayout(row);
+    layout->addLayout(RightButtons({ok}));
 }
 
 // A row grid with "-" and "+" beside it, under a cell editor.
@@ -46,24 +37,16 @@ QHBoxLayout* gridWithButtons(vb::FlexGrid* grid, QPushButton* minus, QPushButton
 {
     for (QPushButton* b : {minus, plus})
         b->setFixedWidth(32);
-    auto* side = new QVBoxLayout;
-    side->addWidget(minus);
-    side->addWidget(plus);
-    side->addStretch(1);
     auto* row = new QHBoxLayout;
     row->addWidget(grid);
-    row->addLayout(side);
+    row->addLayout(RowButtons(minus, plus));
     row->addStretch(1);
     return row;
 }
 
 vb::FlexGrid* rowGrid(QWidget* page, const char* name, int rows, int cols)
 {
-    auto* grid = named(new vb::FlexGrid(page), name);
-    grid->setFixedRows(0);
-    grid->setFixedCols(0);
-    grid->setRows(rows);
-    grid->setCols(cols);
+    vb::FlexGrid* grid = RowGrid(page, name, rows, cols);
     grid->setMinimumHeight(110);
     return grid;
 }
@@ -73,9 +56,9 @@ vb::FlexGrid* rowGrid(QWidget* page, const char* name, int rows, int cols)
 QWidget* Form28::buildCatalogue()
 {
     auto* page = new QWidget(this);
-    List2 = named(new QListWidget(page), "List2");
+    List2 = Named(new QListWidget(page), "List2");
     List2->addItems(PremadeScriptNames(ScriptCatalogue::VBScript));
-    List1 = named(new QListWidget(page), "List1");
+    List1 = Named(new QListWidget(page), "List1");
     List1->addItems(PremadeScriptNames(ScriptCatalogue::JavaScript));
     auto* grid = new QGridLayout(page);
     grid->addWidget(new QLabel(QStringLiteral("VBScript"), page), 0, 0);
@@ -114,7 +97,7 @@ QWidget* Form28::buildPopupImage()
 QWidget* Form28::buildRandomColour()
 {
     auto* page = new QWidget(this);
-    BCList1 = named(new QListWidget(page), "BCList1");
+    BCList1 = Named(new QListWidget(page), "BCList1");
     BCCommand1 = button(page, "BCCommand1", QStringLiteral("Add Color"));
     BCCommand2 = button(page, "BCCommand2", QStringLiteral("Remove Color"));
     BCOk = button(page, "BCOk", QStringLiteral("&OK"));
@@ -212,19 +195,14 @@ QWidget* Form28::buildRollover()
 QWidget* Form28::buildChangingBackground()
 {
     auto* page = new QWidget(this);
-    const auto swatch = [page](const char* name) {
-        auto* label = named(new QLabel(page), name);
-        label->setFrameShape(QFrame::Box);
-        label->setAutoFillBackground(true);
+    const auto swatch = [page](const char* name, const QColor& colour) {
+        QLabel* label = ColorSwatch(page, name, colour, QSize(60, 22));
         label->setFixedSize(60, 22);
-        label->setCursor(Qt::PointingHandCursor);
         label->setToolTip(QStringLiteral("Click to choose the colour"));
         return label;
     };
-    lblCBColor1 = swatch("lblCBColor1");
-    lblCBColor2 = swatch("lblCBColor2");
-    SetSwatchColour(lblCBColor1, Qt::black);
-    SetSwatchColour(lblCBColor2, Qt::white);
+    lblCBColor1 = swatch("lblCBColor1", Qt::black);
+    lblCBColor2 = swatch("lblCBColor2", Qt::white);
     txtCBSteps = lineEdit(page, "txtCBSteps", QStringLiteral("20"));
     txtCBSteps->setFixedWidth(60);
     Command7 = button(page, "Command7", QStringLiteral("&OK"));

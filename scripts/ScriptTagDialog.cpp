@@ -1,5 +1,6 @@
 #include "scripts/ScriptTagDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "scripts/ScriptTagMarkup.h"
 
@@ -49,14 +50,10 @@ Form27::Form27(MarkupHost& host, QWidget* parent)
     form->addRow(QStringLiteral("Language"), cboScript);
     form->addRow(QStringLiteral("Event"), eventRow);
     form->addRow(QStringLiteral("Source"), txtSource);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(RightButtons({Command1, Command2}));
     for (QPushButton* b : {Command1, Command2})
         b->setAutoDefault(false);
     resize(5160 / 15, sizeHint().height());

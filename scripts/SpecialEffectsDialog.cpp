@@ -1,5 +1,6 @@
 #include "scripts/SpecialEffectsDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
@@ -7,12 +8,10 @@
 #include "platform/VbColor.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -178,16 +177,12 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->addWidget(TabStrip1);
     layout->addWidget(pages, 1);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(RightButtons({Command1, Command2}));
 
     Form_Load();
     const QSize hint = sizeHint();
@@ -196,36 +191,15 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
 
 QLabel* CStuff::makeSwatch(const char* name, const QColor& color, QWidget* page)
 {
-    auto* swatch = new QLabel(page);
-    swatch->setObjectName(QString::fromLatin1(name));
-    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-    swatch->setAutoFillBackground(true);
-    swatch->setMinimumSize(855 / kTwipsPerPixel, 285 / kTwipsPerPixel);
-    swatch->setCursor(Qt::PointingHandCursor);
+    QLabel* swatch = ColorSwatch(page, name, color, QSize(855 / kTwipsPerPixel, 285 / kTwipsPerPixel));
     swatch->setToolTip(QStringLiteral("Click to choose a colour"));
-    QPalette pal = swatch->palette();
-    pal.setColor(QPalette::Window, color);
-    swatch->setPalette(pal);
-    swatch->installEventFilter(this);
+    OnClick(swatch, [this, swatch] { pickSwatch(swatch); });
     return swatch;
 }
 
 QString CStuff::swatchColor(const QLabel* swatch)
 {
-    return ColorToHtmlHex(vb::ToVbColor(swatch->palette().color(QPalette::Window)));
-}
-
-bool CStuff::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (QLabel* swatch : {Label22, Label23, lblDivGradient1, lblDivGradient2, lblGradient1, lblGradient2})
-            if (watched == swatch) {
-                pickSwatch(swatch);
-                return true;
-            }
-    }
-    return QDialog::eventFilter(watched, event);
+    return ColorToHtmlHex(vb::ToVbColor(SwatchColor(swatch)));
 }
 
 void CStuff::Form_Load()
@@ -243,12 +217,7 @@ void CStuff::TabStrip1_Click()
 
 void CStuff::pickSwatch(QLabel* swatch)
 {
-    const std::optional<QColor> color = vb::dialogs().chooseColor(QColor());
-    if (!color || !color->isValid())
-        return;
-    QPalette pal = swatch->palette();
-    pal.setColor(QPalette::Window, *color);
-    swatch->setPalette(pal);
+    PickSwatchColor(swatch, QColor());
 }
 
 void CStuff::Text3_Change()

@@ -1,5 +1,6 @@
 #include "tools/FileRetriever.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Universal.h"
@@ -102,7 +103,7 @@ Form34::Form34(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     connect(Command1, &QPushButton::clicked, this, &Form34::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form34::Command2_Click);
 
-    FixToolWindow(*this);
+    FixToLayout(this);
     Form_Load();
 }
 

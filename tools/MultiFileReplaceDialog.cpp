@@ -1,5 +1,6 @@
 #include "tools/MultiFileReplaceDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLists.h"
@@ -106,7 +107,7 @@ Form35::Form35(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     connect(Command2, &QPushButton::clicked, this, &Form35::Command2_Click);
     connect(cmdStop, &QPushButton::clicked, this, &Form35::cmdStop_Click);
 
-    FixToolWindow(*this);
+    FixToLayout(this);
     Form_Load();
 }
 

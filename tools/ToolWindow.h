@@ -1,7 +1,7 @@
 #pragma once
 // What the website tools' windows share: a fixed border without minimise or maximise
-// buttons, the size its layout needs, centred on the screen, and no default button, so
-// Enter in a box does not run one.
+// buttons; FixToLayout (editor/DialogSupport.h) then fixes the window to its layout's size,
+// centred, with no default button, so Enter in a box does not run one.
 #include <QString>
 
 class QDialog;
@@ -10,5 +10,3 @@ class QDialog;
 // button either, and the window closes through its own buttons.
 void SetUpToolWindow(QDialog& window, const QString& designName, const QString& caption,
                      bool closeBox = true);
-// Fixes the window to its layout's size and centres it on the screen.
-void FixToolWindow(QDialog& window);

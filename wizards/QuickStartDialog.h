@@ -102,7 +102,6 @@ public:
 private:
     void previewName(QComboBox* combo, QWidget* sample, bool background);
     void pickColor(QComboBox* combo, QWidget* sample, bool background);
-    void pickFile(QLineEdit* box, const QString& filter);
 
     MarkupHost& m_host;
     QColor m_lastColor = Qt::black; // offered by the next colour pick
