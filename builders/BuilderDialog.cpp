@@ -6,6 +6,9 @@
 #include "platform/VbColor.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
 
 BuilderDialog::BuilderDialog(MarkupHost& host, const QString& designName, const QString& caption,
                              QWidget* parent)
@@ -52,6 +55,28 @@ QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStrin
     if (editable)
         combo->setEditText(text);
     return combo;
+}
+
+QTabWidget* BuilderTabs(QWidget* parent)
+{
+    auto* tabs = Named(new QTabWidget(parent), "TabStrip1");
+    tabs->setUsesScrollButtons(false);
+    return tabs;
+}
+
+QGridLayout* LabelledGrid(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+void AddLabelledRow(QGridLayout* grid, int row, const QString& label, QWidget* box, QWidget* button)
+{
+    grid->addWidget(new QLabel(label, box->parentWidget()), row, 0);
+    grid->addWidget(box, row, 1);
+    if (button)
+        grid->addWidget(button, row, 2);
 }
 
 std::optional<QString> RememberedColor::Pick()

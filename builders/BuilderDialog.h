@@ -10,6 +10,8 @@
 
 class MarkupHost;
 class QComboBox;
+class QGridLayout;
+class QTabWidget;
 
 class BuilderDialog : public QDialog {
     Q_OBJECT
@@ -36,6 +38,15 @@ private:
 // the user may type into it. Typed texts are never added to the list.
 QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStringList& items,
                         const QString& text = QString(), bool editable = true);
+
+// The tab strip of a builder with tab pages (designer name "TabStrip1"): every tab stays in
+// sight, the window grows to the tabs instead of scrolling them.
+QTabWidget* BuilderTabs(QWidget* parent);
+
+// A page of labelled rows: a grid whose box column takes the spare width; and one row of
+// it: the label, its box and, when given, a button beside the box.
+QGridLayout* LabelledGrid(QWidget* page);
+void AddLabelledRow(QGridLayout* grid, int row, const QString& label, QWidget* box, QWidget* button = nullptr);
 
 // The colour dialog of a builder that opens on the colour last chosen in it, black at first,
 // for as long as the dialog is loaded. The chosen colour as "#RRGGBB", nullopt on Cancel.

@@ -186,12 +186,7 @@ Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     Command2->setObjectName("Command2");
     Command2->setAutoDefault(false);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->addWidget(TabStrip1);
-    layout->addWidget(panelFrame, 1);
-    layout->addSpacing(10);
-    layout->addLayout(RightButtons({Command1, Command2}));
+    QVBoxLayout* layout = TabbedLayout(this, TabStrip1, panelFrame, RightButtons({Command1, Command2}), 10);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);

@@ -52,10 +52,7 @@ QWidget* TwoBoxPage(QLineEdit*& first, const char* firstName, const QString& fir
 
 Form3::Form3(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form3", "Links", parent)
 {
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName("TabStrip1");
-    // Every tab stays in sight: the window grows to the tabs instead of scrolling them.
-    TabStrip1->setUsesScrollButtons(false);
+    TabStrip1 = BuilderTabs(this);
 
     auto* link = new QWidget;
     Text1 = Box(link, "Text1");

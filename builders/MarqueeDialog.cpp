@@ -25,16 +25,11 @@ struct Row {
 
 void FillPage(QWidget* page, std::initializer_list<Row> rows)
 {
-    auto* grid = new QGridLayout(page);
-    grid->setColumnStretch(1, 1);
+    QGridLayout* grid = LabelledGrid(page);
     int r = 0;
     for (const Row& row : rows) {
-        grid->addWidget(new QLabel(row.label, page), r, 0);
         row.box->setMinimumWidth(2400 / 15);
-        grid->addWidget(row.box, r, 1);
-        if (row.button)
-            grid->addWidget(row.button, r, 2);
-        ++r;
+        AddLabelledRow(grid, r++, row.label, row.box, row.button);
     }
     grid->setRowStretch(r, 1);
 }
@@ -51,10 +46,7 @@ QStringList Steps(int from, int step, int to)
 
 Form5::Form5(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form5", "Marquees", parent)
 {
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName("TabStrip1");
-    // Every tab stays in sight: the window grows to the tabs instead of scrolling them.
-    TabStrip1->setUsesScrollButtons(false);
+    TabStrip1 = BuilderTabs(this);
 
     Picture1 = new QWidget;
     Picture1->setObjectName("Picture1");

@@ -23,30 +23,12 @@ QLineEdit* Box(QWidget* parent, const char* name)
     return b;
 }
 
-QGridLayout* Grid(QWidget* page)
-{
-    auto* grid = new QGridLayout(page);
-    grid->setColumnStretch(1, 1);
-    return grid;
-}
-
-void AddRow(QGridLayout* grid, int row, const QString& label, QWidget* box, QWidget* button = nullptr)
-{
-    grid->addWidget(new QLabel(label, box->parentWidget()), row, 0);
-    grid->addWidget(box, row, 1);
-    if (button)
-        grid->addWidget(button, row, 2);
-}
-
 } // namespace
 
 Form6::Form6(MarkupHost& host, QWidget* parent)
     : BuilderDialog(host, "Form6", "Background Sounds", parent)
 {
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName("TabStrip1");
-    // Every tab stays in sight: the window grows to the tabs instead of scrolling them.
-    TabStrip1->setUsesScrollButtons(false);
+    TabStrip1 = BuilderTabs(this);
     for (int i = 0; i < 3; ++i) {
         picOption[i] = new QWidget;
         picOption[i]->setObjectName(QStringLiteral("picOption(%1)").arg(i));
@@ -57,9 +39,9 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
     Command3 = Named(new QPushButton("Find", bg), "Command3");
     Combo1 = BuilderCombo(bg, "Combo1", {"INFINITE", "1", "2", "3", "4", "5", "10", "20", "50", "100"},
                           "INFINITE");
-    QGridLayout* grid = Grid(bg);
-    AddRow(grid, 0, "Source", Text1, Command3);
-    AddRow(grid, 1, "Loop", Combo1);
+    QGridLayout* grid = LabelledGrid(bg);
+    AddLabelledRow(grid, 0, "Source", Text1, Command3);
+    AddLabelledRow(grid, 1, "Loop", Combo1);
     grid->setRowStretch(2, 1);
 
     QWidget* embed = picOption[1];
@@ -69,8 +51,8 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
     chkEMHidden->setObjectName("chkEMHidden");
     chkEMStart = new QCheckBox("Start music on page load", embed);
     chkEMStart->setObjectName("chkEMStart");
-    grid = Grid(embed);
-    AddRow(grid, 0, "Source", txtEMSource, Command4);
+    grid = LabelledGrid(embed);
+    AddLabelledRow(grid, 0, "Source", txtEMSource, Command4);
     grid->addWidget(chkEMHidden, 1, 1, 1, 2);
     grid->addWidget(chkEMStart, 2, 1, 1, 2);
     grid->setRowStretch(3, 1);
@@ -85,13 +67,13 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
     Command5 = Named(new QPushButton("Color", scope), "Command5");
     cboTVRight = BuilderCombo(scope, "cboTVRight", HtmlColorNames());
     Command6 = Named(new QPushButton("Color", scope), "Command6");
-    grid = Grid(scope);
-    AddRow(grid, 0, "Alignment", cboTVAlign);
-    AddRow(grid, 1, "Border", cboTVBorder);
-    AddRow(grid, 2, "Width (Pixels)", txtTVWidth);
-    AddRow(grid, 3, "Height (Pixels)", txtTVHeight);
-    AddRow(grid, 4, "Left Channel Color", cboTVLeft, Command5);
-    AddRow(grid, 5, "Right Channel Color", cboTVRight, Command6);
+    grid = LabelledGrid(scope);
+    AddLabelledRow(grid, 0, "Alignment", cboTVAlign);
+    AddLabelledRow(grid, 1, "Border", cboTVBorder);
+    AddLabelledRow(grid, 2, "Width (Pixels)", txtTVWidth);
+    AddLabelledRow(grid, 3, "Height (Pixels)", txtTVHeight);
+    AddLabelledRow(grid, 4, "Left Channel Color", cboTVLeft, Command5);
+    AddLabelledRow(grid, 5, "Right Channel Color", cboTVRight, Command6);
 
     TabStrip1->addTab(picOption[0], "    BGSOUND");
     TabStrip1->addTab(picOption[1], "      EMBED");

@@ -118,6 +118,17 @@ QHBoxLayout* RightButtons(std::initializer_list<QPushButton*> buttons)
     return row;
 }
 
+QVBoxLayout* TabbedLayout(QWidget* window, QWidget* tabs, QWidget* pages, QLayout* buttons, int gap)
+{
+    auto* layout = new QVBoxLayout(window);
+    layout->setSpacing(0);
+    layout->addWidget(tabs);
+    layout->addWidget(pages, 1);
+    layout->addSpacing(gap);
+    layout->addLayout(buttons);
+    return layout;
+}
+
 void FixDesignedSize(QWidget* window, int widthTwips, int heightTwips)
 {
     const QSize hint = window->sizeHint();

@@ -17,6 +17,7 @@
 class QDialog;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -75,6 +76,9 @@ QHBoxLayout* CentredButtons(std::initializer_list<QPushButton*> buttons, int min
                             int gap = -1);
 // A row of buttons at the right edge.
 QHBoxLayout* RightButtons(std::initializer_list<QPushButton*> buttons);
+// The window's layout when a tab strip stands over its pages: the strip, the pages right
+// under it (taking the spare height), 'gap' pixels, then the button row.
+QVBoxLayout* TabbedLayout(QWidget* window, QWidget* tabs, QWidget* pages, QLayout* buttons, int gap = 8);
 
 // Fixes the window at its client area in twips, or at what its layout needs when more.
 void FixDesignedSize(QWidget* window, int widthTwips, int heightTwips);

@@ -67,12 +67,7 @@ Form28::Form28(MarkupHost& host, QWidget* parent)
     Command6 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command6->setObjectName(QStringLiteral("Command6"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->addWidget(TabStrip1);
-    layout->addWidget(place, 1);
-    layout->addSpacing(8);
-    layout->addLayout(RightButtons({Command6}));
+    TabbedLayout(this, TabStrip1, place, RightButtons({Command6}));
 
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);

@@ -177,12 +177,7 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->addWidget(TabStrip1);
-    layout->addWidget(pages, 1);
-    layout->addSpacing(8);
-    layout->addLayout(RightButtons({Command1, Command2}));
+    TabbedLayout(this, TabStrip1, pages, RightButtons({Command1, Command2}));
 
     Form_Load();
     const QSize hint = sizeHint();
