@@ -2,7 +2,7 @@
 #include "builders/ParameterDialog.h"
 
 #include "platform/FlexGrid.h"
-#include "Printers.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 

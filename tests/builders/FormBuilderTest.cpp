@@ -1,5 +1,6 @@
 #include "builders/FormBuilder.h"
 #include "builders/FormMarkup.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -7,8 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "builders/FormInputDialog.h"
 #include "builders/FormInputMarkup.h"
 #include "platform/FlexGrid.h"
+#include "support/Clicks.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
-#include "GridClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +13,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "builders/LinkDialog.h"
 #include "builders/ParameterDialog.h"
 
-#include "Printers.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 

@@ -1,10 +1,11 @@
 #include "builders/ListBuilder.h"
 #include "builders/ListMarkup.h"
-#include "platform/VbColor.h"
 #include "platform/FlexGrid.h"
+#include "platform/VbColor.h"
+#include "support/Clicks.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
-#include "GridClicks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

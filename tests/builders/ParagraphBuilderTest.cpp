@@ -2,6 +2,8 @@
 #include "builders/ParagraphEditor.h"
 #include "builders/ParagraphMarkup.h"
 #include "platform/RtfReader.h"
+#include "support/Clicks.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -18,8 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -71,12 +71,7 @@ void sendKey(QWidget* w, Qt::Key key, const QString& text = QString())
 
 void clickIn(QWidget* w, Qt::MouseButton button, const QPoint& at = QPoint(5, 5))
 {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), button, button,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), button,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+    vbtest::ClickAt(w, QPointF(at), button);
 }
 
 class ParagraphBuilder : public ::testing::Test {

@@ -24,7 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include "tagtree/Printers.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 #include "support/MainWindowFixture.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -15,11 +16,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

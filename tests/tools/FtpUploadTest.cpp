@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 #include "tools/LoopbackFtpServer.h"
@@ -28,11 +29,6 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
-#include "tagtree/Printers.h"
+#include "support/Printers.h"
 #include "wizards/DelimitedTable.h"
 #include "wizards/TableImporter.h"
 
