@@ -34,15 +34,10 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form11"
         layout->addWidget(new QLabel(label, this));
         layout->addWidget(w);
     };
-    auto line = [&](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(name);
-        return e;
-    };
-    txtName = line("txtName");
-    txtID = line("txtID");
-    txtClass = line("txtClass");
-    txtTitle = line("txtTitle");
+    txtName = Named(new QLineEdit(this), "txtName");
+    txtID = Named(new QLineEdit(this), "txtID");
+    txtClass = Named(new QLineEdit(this), "txtClass");
+    txtTitle = Named(new QLineEdit(this), "txtTitle");
     // Name and ID, class and title side by side, as the designed column is short.
     auto* pairs = new QHBoxLayout;
     for (auto [a, b] : {std::pair{"Name", txtName}, std::pair{"ID", txtID}}) {
@@ -61,7 +56,7 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form11"
     }
     layout->addLayout(pairs2);
 
-    Text1 = line("Text1");
+    Text1 = Named(new QLineEdit(this), "Text1");
     addField("URL which processes the actions of the form", Text1);
     Command3 = new QPushButton("Use E-mail For Form Handling", this);
     Command3->setObjectName("Command3");

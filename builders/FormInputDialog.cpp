@@ -21,20 +21,6 @@ namespace {
 
 constexpr int kTwips = 15;
 
-QFrame* panel(QWidget* parent, const char* name)
-{
-    auto* p = new QFrame(parent);
-    p->setObjectName(name);
-    return p;
-}
-
-QLineEdit* field(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
 // A panel of labelled fields, top to bottom.
 QFormLayout* formOf(QFrame* p)
 {
@@ -71,11 +57,11 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
     Option11->setChecked(true);
 
     // Identity panel.
-    Picture10 = panel(this, "Picture10");
-    txtName = field(Picture10, "txtName");
-    txtID = field(Picture10, "txtID");
-    txtClass = field(Picture10, "txtClass");
-    txtTitle = field(Picture10, "txtTitle");
+    Picture10 = Named(new QFrame(this), "Picture10");
+    txtName = Named(new QLineEdit(Picture10), "txtName");
+    txtID = Named(new QLineEdit(Picture10), "txtID");
+    txtClass = Named(new QLineEdit(Picture10), "txtClass");
+    txtTitle = Named(new QLineEdit(Picture10), "txtTitle");
     auto* identity = new QGridLayout(Picture10);
     identity->setContentsMargins(0, 0, 0, 0);
     identity->addWidget(new QLabel("Name", Picture10), 0, 0);
@@ -91,36 +77,36 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
     auto* stack = new QGridLayout(panels);
     stack->setContentsMargins(0, 0, 0, 0);
 
-    Picture1 = panel(panels, "Picture1");
-    Text2 = field(Picture1, "Text2");
+    Picture1 = Named(new QFrame(panels), "Picture1");
+    Text2 = Named(new QLineEdit(Picture1), "Text2");
     Check1 = new QCheckBox("Checked", Picture1);
     Check1->setObjectName("Check1");
     formOf(Picture1)->addRow("Value", Text2);
     static_cast<QFormLayout*>(Picture1->layout())->addRow(QString(), Check1);
 
-    Picture2 = panel(panels, "Picture2");
-    Text4 = field(Picture2, "Text4");
+    Picture2 = Named(new QFrame(panels), "Picture2");
+    Text4 = Named(new QLineEdit(Picture2), "Text4");
     formOf(Picture2)->addRow("Value", Text4);
 
-    Picture3 = panel(panels, "Picture3");
+    Picture3 = Named(new QFrame(panels), "Picture3");
     Combo1 = new QComboBox(Picture3);
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(true);
     Combo1->addItems({"TOP", "MIDDLE", "BOTTOM"});
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
-    Text6 = field(Picture3, "Text6");
+    Text6 = Named(new QLineEdit(Picture3), "Text6");
     formOf(Picture3)->addRow("Alignment", Combo1);
     static_cast<QFormLayout*>(Picture3->layout())->addRow("Image Source", Text6);
 
-    Picture4 = panel(panels, "Picture4");
+    Picture4 = Named(new QFrame(panels), "Picture4");
     cboListSize = new QComboBox(Picture4);
     cboListSize->setObjectName("cboListSize");
     cboListSize->setEditable(true);
     for (int i = 1; i <= 10; ++i)
         cboListSize->addItem(QString::number(i));
     cboListSize->setCurrentIndex(0);
-    txtChange = field(Picture4, "txtChange");
+    txtChange = Named(new QLineEdit(Picture4), "txtChange");
     Grid1 = RowGrid(Picture4, "Grid1", 1, 2);
     cmdListMinus = new QPushButton("-", Picture4);
     cmdListPlus = new QPushButton("+", Picture4);
@@ -151,27 +137,27 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
     listLayout->addLayout(gridRow, 1);
     listLayout->addWidget(chkMultiple);
 
-    Picture5 = panel(panels, "Picture5");
-    Text13 = field(Picture5, "Text13");
-    Text12 = field(Picture5, "Text12");
+    Picture5 = Named(new QFrame(panels), "Picture5");
+    Text13 = Named(new QLineEdit(Picture5), "Text13");
+    Text12 = Named(new QLineEdit(Picture5), "Text12");
     formOf(Picture5)->addRow("Text Displayed", Text13);
     static_cast<QFormLayout*>(Picture5->layout())->addRow("Value", Text12);
 
-    Picture6 = panel(panels, "Picture6");
-    Text15 = field(Picture6, "Text15");
+    Picture6 = Named(new QFrame(panels), "Picture6");
+    Text15 = Named(new QLineEdit(Picture6), "Text15");
     formOf(Picture6)->addRow("Button Label", Text15);
 
-    Picture8 = panel(panels, "Picture8");
-    Text19 = field(Picture8, "Text19");
-    Text20 = field(Picture8, "Text20");
-    Text21 = field(Picture8, "Text21");
+    Picture8 = Named(new QFrame(panels), "Picture8");
+    Text19 = Named(new QLineEdit(Picture8), "Text19");
+    Text20 = Named(new QLineEdit(Picture8), "Text20");
+    Text21 = Named(new QLineEdit(Picture8), "Text21");
     formOf(Picture8)->addRow("Width (In Spaces)", Text19);
     static_cast<QFormLayout*>(Picture8->layout())->addRow("Maximum Length", Text20);
     static_cast<QFormLayout*>(Picture8->layout())->addRow("Value", Text21);
 
-    Picture9 = panel(panels, "Picture9");
-    Text23 = field(Picture9, "Text23");
-    Text24 = field(Picture9, "Text24");
+    Picture9 = Named(new QFrame(panels), "Picture9");
+    Text23 = Named(new QLineEdit(Picture9), "Text23");
+    Text24 = Named(new QLineEdit(Picture9), "Text24");
     Text26 = new QPlainTextEdit(Picture9);
     Text26->setObjectName("Text26");
     Text26->setTabChangesFocus(true);

@@ -95,15 +95,10 @@ Form5::Form5(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form5", "
     Picture3 = new QWidget;
     Picture3->setObjectName("Picture3");
     Combo1 = BuilderCombo(Picture3, "Combo1", {"TOP", "MIDDLE", "BOTTOM"});
-    auto box = [this](const char* name) {
-        auto* b = new QLineEdit(Picture3);
-        b->setObjectName(name);
-        return b;
-    };
-    Text7 = box("Text7");
-    Text8 = box("Text8");
-    Text2 = box("Text2");
-    Text3 = box("Text3");
+    Text7 = Named(new QLineEdit(Picture3), "Text7");
+    Text8 = Named(new QLineEdit(Picture3), "Text8");
+    Text2 = Named(new QLineEdit(Picture3), "Text2");
+    Text3 = Named(new QLineEdit(Picture3), "Text3");
     FillPage(Picture3, {{"Alignment", Combo1}, {"VSpace (In Pixels)", Text7}, {"Width (In Pixels)", Text8},
                         {"Height (In Pixels)", Text2}, {"Hspace (In Pixels)", Text3}});
 

@@ -46,13 +46,6 @@ QComboBox* EditableList(const char* name, const QStringList& items, const QStrin
     return combo;
 }
 
-QLineEdit* TextBox(const char* name, const QString& text, QWidget* parent)
-{
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
 QWidget* Page(const char* name)
 {
     auto* page = new QWidget;
@@ -89,7 +82,7 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     Label23 = makeSwatch("Label23", QColor(0, 0, 192), Picture4);
     Combo4 = EditableList("Combo4", {}, QStringLiteral("Arial"), Picture4);
     Combo5 = EditableList("Combo5", Numbers(10, 48, 2), QStringLiteral("30"), Picture4);
-    Text17 = TextBox("Text17", QString(), Picture4);
+    Text17 = Named(new QLineEdit(Picture4), "Text17");
     {
         auto* grid = new QGridLayout(Picture4);
         grid->addWidget(new QLabel(QStringLiteral("Back Color"), Picture4), 0, 0);
@@ -109,7 +102,7 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
 
     // Sloped Text
     Picture1 = Page("Picture1");
-    Text1 = TextBox("Text1", QString(), Picture1);
+    Text1 = Named(new QLineEdit(Picture1), "Text1");
     Combo1 = EditableList("Combo1", Numbers(1, 7), QStringLiteral("1"), Picture1);
     Combo2 = EditableList("Combo2", Numbers(1, 7), QStringLiteral("1"), Picture1);
     {
@@ -128,8 +121,8 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     Picture2 = Page("Picture2");
     lblDivGradient1 = makeSwatch("lblDivGradient1", Qt::black, Picture2);
     lblDivGradient2 = makeSwatch("lblDivGradient2", Qt::white, Picture2);
-    Text2 = TextBox("Text2", QStringLiteral("5"), Picture2);
-    Text3 = TextBox("Text3", QStringLiteral("10"), Picture2);
+    Text2 = Named(new QLineEdit(QStringLiteral("5"), Picture2), "Text2");
+    Text3 = Named(new QLineEdit(QStringLiteral("10"), Picture2), "Text3");
     {
         auto* grid = new QGridLayout(Picture2);
         grid->addWidget(new QLabel(QStringLiteral("Color 1"), Picture2), 0, 0);
@@ -150,7 +143,7 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     lblGradient1 = makeSwatch("lblGradient1", Qt::black, Picture3);
     lblGradient2 = makeSwatch("lblGradient2", Qt::white, Picture3);
     Combo3 = EditableList("Combo3", Numbers(1, 7), QStringLiteral("3"), Picture3);
-    Text16 = TextBox("Text16", QString(), Picture3);
+    Text16 = Named(new QLineEdit(Picture3), "Text16");
     {
         auto* grid = new QGridLayout(Picture3);
         grid->addWidget(new QLabel(QStringLiteral("Color 1"), Picture3), 0, 0);

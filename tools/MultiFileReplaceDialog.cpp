@@ -15,12 +15,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-const QString kDeviceNotReady = QStringLiteral("Device Not Ready");
 const QString kPattern = QStringLiteral("*.htm;*.html;*.txt");
 const QString kSkipped = QStringLiteral("These files could not be read or written and were left as they were:");
 } // namespace
@@ -129,17 +127,12 @@ void Form35::Form_Load()
 
 void Form35::Drive1_Change()
 {
-    if (!Dir1->setPath(Drive1->Drive())) {
-        vb::MsgBox(kDeviceNotReady);
-        const QSignalBlocker quiet(Drive1); // back to the drive the folder list still shows
-        Drive1->setDrive(Dir1->Path());
-    }
+    FollowDrive(Drive1, Dir1);
 }
 
 void Form35::Dir1_Change()
 {
-    if (!File1->setPath(Dir1->Path()))
-        vb::MsgBox(kDeviceNotReady);
+    FollowFolder(Dir1, File1);
 }
 
 QStringList Form35::chosenFiles() const

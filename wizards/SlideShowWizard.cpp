@@ -105,10 +105,7 @@ void Slideshow::List2_Click()
 
 QList<Slide> Slideshow::slides() const
 {
-    QList<Slide> list;
-    for (int i = 0; i < List1->count(); ++i)
-        list.append({List1->item(i)->text(), i < List2->count() ? List2->item(i)->text() : QString()});
-    return list;
+    return PairedEntries<Slide>(List1, List2);
 }
 
 void Slideshow::cmdOK_Click()

@@ -94,10 +94,7 @@ void TOC::List2_Click()
 
 QList<TocEntry> TOC::entries() const
 {
-    QList<TocEntry> list;
-    for (int i = 0; i < List1->count(); ++i)
-        list.append({List1->item(i)->text(), i < List2->count() ? List2->item(i)->text() : QString()});
-    return list;
+    return PairedEntries<TocEntry>(List1, List2);
 }
 
 void TOC::cmdOK_Click()

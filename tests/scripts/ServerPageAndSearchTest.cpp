@@ -9,6 +9,7 @@
 #include "support/ModalDialogs.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
+#include "support/TextLines.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -22,13 +23,8 @@
 
 namespace {
 
-QString L(std::initializer_list<QString> lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + "\r\n";
-    return text;
-}
+// The lines, each followed by CR LF.
+const auto L = &vbtest::CrlfText;
 
 TEST(ServerPageMarkup, ExpressionsOnOneLine)
 {
