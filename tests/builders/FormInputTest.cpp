@@ -2,6 +2,7 @@
 #include "builders/FormInputMarkup.h"
 #include "platform/FlexGrid.h"
 #include "support/Clicks.h"
+#include "support/DialogTest.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
@@ -128,11 +129,8 @@ TEST(FormInputMarkup, QuotesAndMarkupInFieldsAreWrittenUnchanged)
     EXPECT_EQ(FormInputMarkup(in), R"(<INPUT TYPE="HIDDEN" NAME="a"b" VALUE="<x>">)");
 }
 
-class FormInputDialog : public ::testing::Test {
+class FormInputDialog : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     Form23 dlg{host};
 
     void SetUp() override { dlg.show(); }

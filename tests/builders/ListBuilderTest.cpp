@@ -3,6 +3,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/VbColor.h"
 #include "support/Clicks.h"
+#include "support/DialogTest.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
@@ -84,11 +85,8 @@ TEST(ListTypeValue, MapsEachNumberingStyleExactly)
         EXPECT_EQ(ListTypeValue(s.style), QString(s.type)) << s.style;
 }
 
-class ListBuilder : public ::testing::Test {
+class ListBuilder : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     Form9 dlg{host};
 
     void SetUp() override { dlg.show(); }

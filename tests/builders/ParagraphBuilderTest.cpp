@@ -3,6 +3,7 @@
 #include "builders/ParagraphMarkup.h"
 #include "platform/RtfReader.h"
 #include "support/Clicks.h"
+#include "support/DialogTest.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
@@ -74,11 +75,8 @@ void clickIn(QWidget* w, Qt::MouseButton button, const QPoint& at = QPoint(5, 5)
     vbtest::ClickAt(w, QPointF(at), button);
 }
 
-class ParagraphBuilder : public ::testing::Test {
+class ParagraphBuilder : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir dir;
     Form10 dlg{host};
 

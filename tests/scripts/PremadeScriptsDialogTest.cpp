@@ -7,7 +7,7 @@
 #include "scripts/ScriptGeneratorMarkup.h"
 #include "support/Clicks.h"
 #include "support/Files.h"
-#include "support/ModalDialogs.h"
+#include "support/DialogTest.h"
 #include "support/Pictures.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"

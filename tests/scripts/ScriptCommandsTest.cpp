@@ -14,7 +14,7 @@
 #include "scripts/SearchFormMarkup.h"
 #include "scripts/ServerPageDialog.h"
 #include "support/MainWindowFixture.h"
-#include "support/ModalDialogs.h"
+#include "support/DialogTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>

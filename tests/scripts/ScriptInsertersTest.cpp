@@ -4,7 +4,7 @@
 #include "scripts/InTagScriptDialog.h"
 #include "scripts/ScriptTagDialog.h"
 #include "scripts/ScriptTagMarkup.h"
-#include "support/ModalDialogs.h"
+#include "support/DialogTest.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 

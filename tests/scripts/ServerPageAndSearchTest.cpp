@@ -6,7 +6,7 @@
 #include "scripts/ServerPageDialog.h"
 #include "scripts/ServerPageMarkup.h"
 #include "support/Clicks.h"
-#include "support/ModalDialogs.h"
+#include "support/DialogTest.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 #include "support/TextLines.h"

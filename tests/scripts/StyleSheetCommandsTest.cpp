@@ -6,7 +6,7 @@
 #include "platform/Settings.h"
 #include "scripts/StyleSheetEditor.h"
 #include "support/MainWindowFixture.h"
-#include "support/ModalDialogs.h"
+#include "support/DialogTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>

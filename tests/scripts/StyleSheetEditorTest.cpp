@@ -1,6 +1,6 @@
 #include "scripts/StyleSheetEditor.h"
 
-#include "support/ModalDialogs.h"
+#include "support/DialogTest.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 

@@ -6,6 +6,7 @@
 #include "app/WebsiteHandoffs.h"
 #include "app/WebsitePanel.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/Drives.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
@@ -58,11 +59,8 @@ TEST(CopyFileReplacing, CopiesReplacesInOneStepAndRefusesWhatWouldLoseData)
     EXPECT_FALSE(CopyFileReplacing(f.from.path(), f.dst("x")));
 }
 
-class RetrieverTest : public ::testing::Test {
+class RetrieverTest : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     Folders f;
 
     void SetUp() override

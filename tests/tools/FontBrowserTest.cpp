@@ -7,6 +7,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/MainWindowFixture.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
@@ -19,12 +20,7 @@
 
 namespace {
 
-class FontBrowserTest : public ::testing::Test {
-protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-};
+class FontBrowserTest : public vbtest::DialogTest {};
 
 TEST_F(FontBrowserTest, EveryFontHasARowDrawnInItsOwnFaceTheFirstIncluded)
 {

@@ -8,6 +8,7 @@
 #include "app/WebsitePanel.h"
 #include "platform/Secrets.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
 #include "support/Printers.h"
@@ -93,11 +94,8 @@ int ClosedPort()
     return port;
 }
 
-class UploadTest : public ::testing::Test {
+class UploadTest : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir site;
     std::unique_ptr<frmUpload> dlg;
 

@@ -6,6 +6,7 @@
 #include "editor/DocumentWindow.h"
 #include "app/WebsitePanel.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/Drives.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
@@ -121,11 +122,8 @@ TEST_F(ReplaceTree, ARunGoesInOrderNamesWhatItSkipsAndStopsBetweenFiles)
     EXPECT_EQ(vbtest::ReadBytes(many.last()), "old");
 }
 
-class ReplaceDialogTest : public ::testing::Test {
+class ReplaceDialogTest : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir site;
 
     void SetUp() override

@@ -10,6 +10,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
 #include "support/Pictures.h"
@@ -79,11 +80,8 @@ TEST(Thumbnails, DamagedAndOversizedPicturesAreNotDecoded)
     EXPECT_FALSE(ReadThumbnail(dir.filePath("missing.jpg")));
 }
 
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir site;
 
     void SetUp() override

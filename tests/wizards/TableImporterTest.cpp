@@ -5,6 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingMarkupHost.h"
@@ -76,10 +77,8 @@ TEST(DelimitedTable, TheGridsLimitsAndTheFileEncodings)
 
 namespace {
 
-class TableImporterTest : public ::testing::Test {
+class TableImporterTest : public vbtest::DialogTest {
 protected:
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir dir;
     QStringList shown;
 

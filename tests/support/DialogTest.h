@@ -1,5 +1,6 @@
 #pragma once
-// Driving a dialog that is shown modally: 'act' stands for the user while it is shown.
+// The doubles every dialog test needs, and driving a dialog that is shown modally ('act'
+// stands for the user while it is shown).
 #include "editor/DialogSupport.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
@@ -8,6 +9,14 @@
 #include <gtest/gtest.h>
 
 namespace vbtest {
+
+// Private settings, every box scripted, and what reaches the document recorded.
+class DialogTest : public ::testing::Test {
+protected:
+    TempSettings settings;
+    ScriptedDialogs dialogs;
+    RecordingMarkupHost host;
+};
 
 // Runs 'show', which shows a Dialog modally, handing each Dialog shown to 'act'; a window
 // of another class fails the test. How many Dialogs were shown.
@@ -27,14 +36,10 @@ int ActWhileShown(ScriptedDialogs& dialogs, const std::function<void()>& show,
     return shown;
 }
 
-// A dialog opened as its menu command opens it (ShowDialog), with every box scripted and
-// what reaches the document recorded.
+// A dialog opened as its menu command opens it (ShowDialog).
 template <class Dialog>
-class ModalDialogTest : public ::testing::Test {
+class ModalDialogTest : public DialogTest {
 protected:
-    ScriptedDialogs dialogs;
-    RecordingMarkupHost host;
-
     // Opens the dialog, with the user acting on it while it is shown.
     void open(const std::function<void(Dialog&)>& act)
     {
