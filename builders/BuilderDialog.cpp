@@ -1,10 +1,5 @@
 #include "builders/BuilderDialog.h"
 
-#include "editor/DialogSupport.h"
-#include "platform/Dialogs.h"
-#include "platform/Universal.h"
-#include "platform/VbColor.h"
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -79,11 +74,3 @@ void AddLabelledRow(QGridLayout* grid, int row, const QString& label, QWidget* b
         grid->addWidget(button, row, 2);
 }
 
-std::optional<QString> RememberedColor::Pick()
-{
-    const std::optional<QColor> c = vb::dialogs().chooseColor(m_current);
-    if (!c || !c->isValid())
-        return std::nullopt;
-    m_current = *c;
-    return ColorToHtmlHex(vb::ToVbColor(*c));
-}

@@ -2,11 +2,11 @@
 // What the small builder dialogs share: the host they insert through, a fixed size centred
 // on the screen, no default button (Enter in a box does not close the dialog), and one
 // unload step that runs however the dialog closes (OK, Cancel, Escape or the close box).
-#include <QColor>
+#include "editor/DialogSupport.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class MarkupHost;
 class QComboBox;
@@ -48,12 +48,3 @@ QTabWidget* BuilderTabs(QWidget* parent);
 QGridLayout* LabelledGrid(QWidget* page);
 void AddLabelledRow(QGridLayout* grid, int row, const QString& label, QWidget* box, QWidget* button = nullptr);
 
-// The colour dialog of a builder that opens on the colour last chosen in it, black at first,
-// for as long as the dialog is loaded. The chosen colour as "#RRGGBB", nullopt on Cancel.
-class RememberedColor {
-public:
-    std::optional<QString> Pick();
-
-private:
-    QColor m_current = Qt::black;
-};

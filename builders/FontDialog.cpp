@@ -73,8 +73,7 @@ void Form8::Form_Load()
 
 void Form8::Command1_Click()
 {
-    if (const auto colour = m_colour.Pick())
-        Combo3->setEditText(*colour);
+    m_colour.PickInto(Combo3);
 }
 
 FontWrapper Form8::read() const

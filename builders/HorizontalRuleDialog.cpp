@@ -56,8 +56,7 @@ HRule::HRule(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "HRule", "
 
 void HRule::Command2_Click()
 {
-    if (const auto colour = PickHtmlColor())
-        cboColor->setEditText(*colour);
+    PickHtmlColorInto(cboColor);
 }
 
 HorizontalRule HRule::read() const

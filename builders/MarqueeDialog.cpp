@@ -131,14 +131,12 @@ void Form5::Form_Load()
 
 void Form5::Command4_Click()
 {
-    if (const auto colour = m_colour.Pick())
-        Combo8->setEditText(*colour);
+    m_colour.PickInto(Combo8);
 }
 
 void Form5::Command3_Click()
 {
-    if (const auto colour = m_colour.Pick())
-        Combo3->setEditText(*colour);
+    m_colour.PickInto(Combo3);
 }
 
 Marquee Form5::read() const

@@ -111,14 +111,12 @@ void Form6::Command4_Click()
 
 void Form6::Command5_Click()
 {
-    if (const auto colour = PickHtmlColor())
-        cboTVLeft->setEditText(*colour);
+    PickHtmlColorInto(cboTVLeft);
 }
 
 void Form6::Command6_Click()
 {
-    if (const auto colour = PickHtmlColor())
-        cboTVRight->setEditText(*colour);
+    PickHtmlColorInto(cboTVRight);
 }
 
 Sound Form6::read() const

@@ -4,6 +4,7 @@
 #include "platform/Universal.h"
 #include "platform/VbColor.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
@@ -27,6 +28,27 @@ std::optional<QString> PickHtmlColor()
     if (!c || !c->isValid())
         return std::nullopt;
     return ColorToHtmlHex(vb::ToVbColor(*c));
+}
+
+void PickHtmlColorInto(QComboBox* box)
+{
+    if (const std::optional<QString> colour = PickHtmlColor())
+        box->setEditText(*colour);
+}
+
+std::optional<QString> RememberedColor::Pick()
+{
+    const std::optional<QColor> c = vb::dialogs().chooseColor(m_current);
+    if (!c || !c->isValid())
+        return std::nullopt;
+    m_current = *c;
+    return ColorToHtmlHex(vb::ToVbColor(*c));
+}
+
+void RememberedColor::PickInto(QComboBox* box)
+{
+    if (const std::optional<QString> colour = Pick())
+        box->setEditText(*colour);
 }
 
 std::optional<QString> PickWebsiteFileName(MarkupHost& host, const FileAsk& ask)

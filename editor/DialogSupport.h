@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <optional>
 
+class QComboBox;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
@@ -35,6 +36,21 @@ void ShowDialog(MarkupHost& host)
 
 // The common colour dialog; the chosen colour as "#RRGGBB" (upper case), nullopt on Cancel.
 std::optional<QString> PickHtmlColor();
+
+// A "Set Color" button beside a colour box: the common colour dialog; the chosen colour
+// replaces the box's text, Cancel leaves it.
+void PickHtmlColorInto(QComboBox* box);
+
+// A colour dialog that opens on the colour last chosen in it, black at first, for as long as
+// its window is loaded. The chosen colour as "#RRGGBB" (into the box), nullopt on Cancel.
+class RememberedColor {
+public:
+    std::optional<QString> Pick();
+    void PickInto(QComboBox* box);
+
+private:
+    QColor m_current = Qt::black;
+};
 
 // The shared file dialog in the website folder; the chosen file's bare name (no folder),
 // nullopt on Cancel.

@@ -400,11 +400,7 @@ void CSS::emptyStore()
 
 void CSS::pickColour(int p)
 {
-    const std::optional<QColor> chosen = vb::dialogs().chooseColor(m_colour);
-    if (!chosen || !chosen->isValid())
-        return;
-    m_colour = *chosen;
-    m_cboStyle[p]->setEditText(ColorToHtmlHex(vb::ToVbColor(*chosen)));
+    m_colour.PickInto(m_cboStyle[p]);
 }
 
 void CSS::Command2_Click()

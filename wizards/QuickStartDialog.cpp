@@ -367,12 +367,11 @@ void Form7::previewName(QComboBox* combo, QWidget* sample, bool background)
 
 void Form7::pickColor(QComboBox* combo, QWidget* sample, bool background)
 {
-    const std::optional<QColor> color = vb::dialogs().chooseColor(m_lastColor);
-    if (!color || !color->isValid())
+    const std::optional<QString> colour = m_colour.Pick();
+    if (!colour)
         return;
-    m_lastColor = *color;
-    SetSampleColor(sample, *color, background);
-    combo->setEditText(ColorToHtmlHex(vb::ToVbColor(*color)));
+    SetSampleColor(sample, QColor(*colour), background);
+    combo->setEditText(*colour);
 }
 
 void Form7::cmdStyleSheet_Click()
