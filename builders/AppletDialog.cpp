@@ -1,5 +1,6 @@
 #include "builders/AppletDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 
 #include <QComboBox>
@@ -30,10 +31,8 @@ Form41::Form41(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form41"
     Combo4 = BuilderCombo(this, "Combo4", sizes, "100");
     Combo3 = BuilderCombo(this, "Combo3", sizes, "100");
     Combo5 = BuilderCombo(this, "Combo5", sizes, "100");
-    Command1 = new QPushButton("&OK", this);
-    Command1->setObjectName("Command1");
-    Command2 = new QPushButton("&Cancel", this);
-    Command2->setObjectName("Command2");
+    Command1 = Named(new QPushButton("&OK", this), "Command1");
+    Command2 = Named(new QPushButton("&Cancel", this), "Command2");
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
@@ -55,16 +54,9 @@ Form41::Form41(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form41"
     grid->addWidget(Combo3, r, 1);
     grid->addWidget(new QLabel("VSpace", this), r, 2);
     grid->addWidget(Combo5, r++, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {Command1, Command2}) {
-        b->setMinimumWidth(1215 / 15);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command1, Command2}, 1215));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

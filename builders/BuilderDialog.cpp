@@ -1,15 +1,9 @@
 #include "builders/BuilderDialog.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Universal.h"
-#include "platform/VbColor.h"
-
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
 
 BuilderDialog::BuilderDialog(MarkupHost& host, const QString& designName, const QString& caption,
                              QWidget* parent)
@@ -22,15 +16,7 @@ BuilderDialog::BuilderDialog(MarkupHost& host, const QString& designName, const 
 
 void BuilderDialog::FixLayout()
 {
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    if (layout())
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FixToLayout(this);
 }
 
 void BuilderDialog::Unload()
@@ -66,11 +52,25 @@ QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStrin
     return combo;
 }
 
-std::optional<QString> RememberedColor::Pick()
+QTabWidget* BuilderTabs(QWidget* parent)
 {
-    const std::optional<QColor> c = vb::dialogs().chooseColor(m_current);
-    if (!c || !c->isValid())
-        return std::nullopt;
-    m_current = *c;
-    return ColorToHtmlHex(vb::ToVbColor(*c));
+    auto* tabs = Named(new QTabWidget(parent), "TabStrip1");
+    tabs->setUsesScrollButtons(false);
+    return tabs;
 }
+
+QGridLayout* LabelledGrid(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+void AddLabelledRow(QGridLayout* grid, int row, const QString& label, QWidget* box, QWidget* button)
+{
+    grid->addWidget(new QLabel(label, box->parentWidget()), row, 0);
+    grid->addWidget(box, row, 1);
+    if (button)
+        grid->addWidget(button, row, 2);
+}
+

@@ -2,14 +2,16 @@
 // What the small builder dialogs share: the host they insert through, a fixed size centred
 // on the screen, no default button (Enter in a box does not close the dialog), and one
 // unload step that runs however the dialog closes (OK, Cancel, Escape or the close box).
-#include <QColor>
+#include "editor/DialogSupport.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class MarkupHost;
 class QComboBox;
+class QGridLayout;
+class QTabWidget;
 
 class BuilderDialog : public QDialog {
     Q_OBJECT
@@ -37,12 +39,12 @@ private:
 QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStringList& items,
                         const QString& text = QString(), bool editable = true);
 
-// The colour dialog of a builder that opens on the colour last chosen in it, black at first,
-// for as long as the dialog is loaded. The chosen colour as "#RRGGBB", nullopt on Cancel.
-class RememberedColor {
-public:
-    std::optional<QString> Pick();
+// The tab strip of a builder with tab pages (designer name "TabStrip1"): every tab stays in
+// sight, the window grows to the tabs instead of scrolling them.
+QTabWidget* BuilderTabs(QWidget* parent);
 
-private:
-    QColor m_current = Qt::black;
-};
+// A page of labelled rows: a grid whose box column takes the spare width; and one row of
+// it: the label, its box and, when given, a button beside the box.
+QGridLayout* LabelledGrid(QWidget* page);
+void AddLabelledRow(QGridLayout* grid, int row, const QString& label, QWidget* box, QWidget* button = nullptr);
+

@@ -25,8 +25,7 @@ Form20::Form20(MarkupHost& host, QWidget* parent)
     txtID = box("txtID");
     Text2 = box("Text2");
     Text2->setMinimumWidth(1935 / 15);
-    Command3 = new QPushButton("&Find", this);
-    Command3->setObjectName("Command3");
+    Command3 = Named(new QPushButton("&Find", this), "Command3");
     Text4 = box("Text4");
     Text3 = box("Text3");
     Text5 = box("Text5");
@@ -35,10 +34,8 @@ Form20::Form20(MarkupHost& host, QWidget* parent)
     Check1->setObjectName("Check1");
     Check2 = new QCheckBox("Scroll Bars", this);
     Check2->setObjectName("Check2");
-    Command2 = new QPushButton("&OK", this);
-    Command2->setObjectName("Command2");
-    Command1 = new QPushButton("&Cancel", this);
-    Command1->setObjectName("Command1");
+    Command2 = Named(new QPushButton("&OK", this), "Command2");
+    Command1 = Named(new QPushButton("&Cancel", this), "Command1");
 
     auto* file = new QHBoxLayout;
     file->addWidget(Text2, 1);
@@ -66,17 +63,10 @@ Form20::Form20(MarkupHost& host, QWidget* parent)
     checks->addSpacing(24);
     checks->addWidget(Check2);
     checks->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {Command2, Command1}) {
-        b->setMinimumWidth(1335 / 15);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(checks);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command2, Command1}, 1335));
 
     // Tab order as designed: the ID box comes last although it stands third.
     QWidget* const order[] = {Combo1, Text1, Text2, Text4, Text3, Text5, Text6, Check1, Check2,
@@ -92,10 +82,7 @@ Form20::Form20(MarkupHost& host, QWidget* parent)
 
 void Form20::Command3_Click()
 {
-    FileAsk ask;
-    ask.filter = QStringLiteral("All Files (*.*)|*.*");
-    if (const auto name = PickWebsiteFileName(m_host, ask))
-        Text2->setText(*name);
+    PickWebsiteFileInto(m_host, Text2, QStringLiteral("All Files (*.*)|*.*"));
 }
 
 FloatingFrame Form20::read() const

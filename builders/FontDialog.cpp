@@ -15,8 +15,7 @@ Form8::Form8(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form8", "
 {
     Combo1 = BuilderCombo(this, "Combo1", {"1", "2", "3", "4", "5", "6", "7"}, QString(), false);
     Combo3 = BuilderCombo(this, "Combo3", HtmlColorNames());
-    Command1 = new QPushButton("Choose", this);
-    Command1->setObjectName("Command1");
+    Command1 = Named(new QPushButton("Choose", this), "Command1");
     Combo2 = BuilderCombo(this, "Combo2", {});
     Combo4 = BuilderCombo(this, "Combo4", {});
     Frame1 = new QGroupBox("WebTV", this);
@@ -24,10 +23,8 @@ Form8::Form8(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form8", "
     cboTVEffect = BuilderCombo(Frame1, "cboTVEffect", {"emboss", "relief", "shadow"});
     cboTVTrans = BuilderCombo(Frame1, "cboTVTrans",
                               {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"});
-    Command2 = new QPushButton("&OK", this);
-    Command2->setObjectName("Command2");
-    Command3 = new QPushButton("&Cancel", this);
-    Command3->setObjectName("Command3");
+    Command2 = Named(new QPushButton("&OK", this), "Command2");
+    Command3 = Named(new QPushButton("&Cancel", this), "Command3");
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
@@ -51,17 +48,10 @@ Form8::Form8(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form8", "
     frame->addWidget(label3, 1, 0);
     frame->addWidget(cboTVTrans, 1, 1);
     frame->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {Command2, Command3}) {
-        b->setMinimumWidth(1215 / 15);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(Frame1);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command2, Command3}, 1215));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -83,8 +73,7 @@ void Form8::Form_Load()
 
 void Form8::Command1_Click()
 {
-    if (const auto colour = m_colour.Pick())
-        Combo3->setEditText(*colour);
+    m_colour.PickInto(Combo3);
 }
 
 FontWrapper Form8::read() const

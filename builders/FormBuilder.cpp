@@ -1,21 +1,17 @@
 #include "builders/FormBuilder.h"
 
 #include "builders/EditorFocus.h"
+#include "editor/DialogSupport.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
-
-constexpr int kTwips = 15;
 
 QComboBox* editableCombo(QWidget* parent, const char* name, const QStringList& entries)
 {
@@ -30,27 +26,18 @@ QComboBox* editableCombo(QWidget* parent, const char* name, const QStringList& e
 
 } // namespace
 
-Form11::Form11(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
+Form11::Form11(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form11", "Form Builder", parent)
 {
-    setObjectName("Form11");
-    // A fixed border: a title and a close button, no sizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle("Form Builder");
 
     auto* layout = new QVBoxLayout(this);
     auto addField = [&](const char* label, QWidget* w) {
         layout->addWidget(new QLabel(label, this));
         layout->addWidget(w);
     };
-    auto line = [&](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(name);
-        return e;
-    };
-    txtName = line("txtName");
-    txtID = line("txtID");
-    txtClass = line("txtClass");
-    txtTitle = line("txtTitle");
+    txtName = Named(new QLineEdit(this), "txtName");
+    txtID = Named(new QLineEdit(this), "txtID");
+    txtClass = Named(new QLineEdit(this), "txtClass");
+    txtTitle = Named(new QLineEdit(this), "txtTitle");
     // Name and ID, class and title side by side, as the designed column is short.
     auto* pairs = new QHBoxLayout;
     for (auto [a, b] : {std::pair{"Name", txtName}, std::pair{"ID", txtID}}) {
@@ -69,7 +56,7 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     }
     layout->addLayout(pairs2);
 
-    Text1 = line("Text1");
+    Text1 = Named(new QLineEdit(this), "Text1");
     addField("URL which processes the actions of the form", Text1);
     Command3 = new QPushButton("Use E-mail For Form Handling", this);
     Command3->setObjectName("Command3");
@@ -82,27 +69,17 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     addField("EncType", Combo2);
     layout->addStretch(1);
 
-    Command1 = new QPushButton("&OK", this);
-    Command2 = new QPushButton("&Cancel", this);
-    Command1->setObjectName("Command1");
-    Command2->setObjectName("Command2");
+    Command1 = Named(new QPushButton("&OK", this), "Command1");
+    Command2 = Named(new QPushButton("&Cancel", this), "Command2");
     Command1->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addSpacing(20);
-    buttons->addWidget(Command2);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command1, Command2}, 0, 20));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
-    const QSize hint = sizeHint();
-    setFixedSize(std::max(5250 / kTwips, hint.width()), std::max(4335 / kTwips, hint.height()));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FixDesignedSize(this, 5250, 4335);
+    CentreOnScreen(this);
 }
 
 FormSpec Form11::read() const
@@ -122,14 +99,14 @@ FormSpec Form11::read() const
 void Form11::Command1_Click()
 {
     const QString text = FormMarkup(read());
-    unload();
+    Unload();
     FocusActiveEditor(m_host);
     m_host.PortableColor(text);
 }
 
 void Form11::Command2_Click()
 {
-    unload();
+    Unload();
     FocusActiveEditor(m_host);
 }
 
@@ -147,20 +124,5 @@ void Form11::Command3_Click()
 
 void Form11::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     m_host.SetMainEnabled(true);
-}
-
-void Form11::unload()
-{
-    Form_Unload();
-    close();
-}
-
-void Form11::done(int result)
-{
-    Form_Unload();
-    QDialog::done(result);
 }

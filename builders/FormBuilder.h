@@ -2,16 +2,13 @@
 // The form builder: a FORM element's name, ID, class, title, action, method, target and
 // encoding, with a preset for forms whose data is sent by e-mail; OK inserts the FORM
 // skeleton.
+#include "builders/BuilderDialog.h"
 #include "builders/FormMarkup.h"
 
-#include <QDialog>
-
-class MarkupHost;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class Form11 : public QDialog {
+class Form11 : public BuilderDialog {
     Q_OBJECT
 public:
     explicit Form11(MarkupHost& host, QWidget* parent = nullptr);
@@ -31,16 +28,9 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-    void Form_Unload();
 
     FormSpec read() const;
 
 protected:
-    void done(int result) override;
-
-private:
-    void unload();
-
-    MarkupHost& m_host;
-    bool m_unloaded = false;
+    void Form_Unload() override;
 };

@@ -1,5 +1,6 @@
 #include "builders/FormInputDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/FlexGrid.h"
 
@@ -8,34 +9,17 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
 constexpr int kTwips = 15;
-
-QFrame* panel(QWidget* parent, const char* name)
-{
-    auto* p = new QFrame(parent);
-    p->setObjectName(name);
-    return p;
-}
-
-QLineEdit* field(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
 
 // A panel of labelled fields, top to bottom.
 QFormLayout* formOf(QFrame* p)
@@ -48,12 +32,8 @@ QFormLayout* formOf(QFrame* p)
 
 } // namespace
 
-Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
+Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23", "Form Input", parent)
 {
-    setObjectName("Form23");
-    // A fixed border: a title and a close button, no sizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle("Form Input");
 
     // The kinds, in one column inside a rectangle.
     auto* kinds = new QFrame(this);
@@ -77,11 +57,11 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     Option11->setChecked(true);
 
     // Identity panel.
-    Picture10 = panel(this, "Picture10");
-    txtName = field(Picture10, "txtName");
-    txtID = field(Picture10, "txtID");
-    txtClass = field(Picture10, "txtClass");
-    txtTitle = field(Picture10, "txtTitle");
+    Picture10 = Named(new QFrame(this), "Picture10");
+    txtName = Named(new QLineEdit(Picture10), "txtName");
+    txtID = Named(new QLineEdit(Picture10), "txtID");
+    txtClass = Named(new QLineEdit(Picture10), "txtClass");
+    txtTitle = Named(new QLineEdit(Picture10), "txtTitle");
     auto* identity = new QGridLayout(Picture10);
     identity->setContentsMargins(0, 0, 0, 0);
     identity->addWidget(new QLabel("Name", Picture10), 0, 0);
@@ -97,42 +77,37 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     auto* stack = new QGridLayout(panels);
     stack->setContentsMargins(0, 0, 0, 0);
 
-    Picture1 = panel(panels, "Picture1");
-    Text2 = field(Picture1, "Text2");
+    Picture1 = Named(new QFrame(panels), "Picture1");
+    Text2 = Named(new QLineEdit(Picture1), "Text2");
     Check1 = new QCheckBox("Checked", Picture1);
     Check1->setObjectName("Check1");
     formOf(Picture1)->addRow("Value", Text2);
     static_cast<QFormLayout*>(Picture1->layout())->addRow(QString(), Check1);
 
-    Picture2 = panel(panels, "Picture2");
-    Text4 = field(Picture2, "Text4");
+    Picture2 = Named(new QFrame(panels), "Picture2");
+    Text4 = Named(new QLineEdit(Picture2), "Text4");
     formOf(Picture2)->addRow("Value", Text4);
 
-    Picture3 = panel(panels, "Picture3");
+    Picture3 = Named(new QFrame(panels), "Picture3");
     Combo1 = new QComboBox(Picture3);
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(true);
     Combo1->addItems({"TOP", "MIDDLE", "BOTTOM"});
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
-    Text6 = field(Picture3, "Text6");
+    Text6 = Named(new QLineEdit(Picture3), "Text6");
     formOf(Picture3)->addRow("Alignment", Combo1);
     static_cast<QFormLayout*>(Picture3->layout())->addRow("Image Source", Text6);
 
-    Picture4 = panel(panels, "Picture4");
+    Picture4 = Named(new QFrame(panels), "Picture4");
     cboListSize = new QComboBox(Picture4);
     cboListSize->setObjectName("cboListSize");
     cboListSize->setEditable(true);
     for (int i = 1; i <= 10; ++i)
         cboListSize->addItem(QString::number(i));
     cboListSize->setCurrentIndex(0);
-    txtChange = field(Picture4, "txtChange");
-    Grid1 = new vb::FlexGrid(Picture4);
-    Grid1->setObjectName("Grid1");
-    Grid1->setFixedRows(0);
-    Grid1->setFixedCols(0);
-    Grid1->setCols(2);
-    Grid1->setRows(1);
+    txtChange = Named(new QLineEdit(Picture4), "txtChange");
+    Grid1 = RowGrid(Picture4, "Grid1", 1, 2);
     cmdListMinus = new QPushButton("-", Picture4);
     cmdListPlus = new QPushButton("+", Picture4);
     cmdListMinus->setObjectName("cmdListMinus");
@@ -151,13 +126,9 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     headers->setSpacing(0);
     headers->addWidget(shownHeader);
     headers->addWidget(new QLabel("Value", Picture4), 1);
-    auto* plusMinus = new QVBoxLayout;
-    plusMinus->addWidget(cmdListMinus);
-    plusMinus->addWidget(cmdListPlus);
-    plusMinus->addStretch(1);
     auto* gridRow = new QHBoxLayout;
     gridRow->addWidget(Grid1, 1);
-    gridRow->addLayout(plusMinus);
+    gridRow->addLayout(RowButtons(cmdListMinus, cmdListPlus));
     auto* listLayout = new QVBoxLayout(Picture4);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addLayout(sizeRow);
@@ -166,27 +137,27 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     listLayout->addLayout(gridRow, 1);
     listLayout->addWidget(chkMultiple);
 
-    Picture5 = panel(panels, "Picture5");
-    Text13 = field(Picture5, "Text13");
-    Text12 = field(Picture5, "Text12");
+    Picture5 = Named(new QFrame(panels), "Picture5");
+    Text13 = Named(new QLineEdit(Picture5), "Text13");
+    Text12 = Named(new QLineEdit(Picture5), "Text12");
     formOf(Picture5)->addRow("Text Displayed", Text13);
     static_cast<QFormLayout*>(Picture5->layout())->addRow("Value", Text12);
 
-    Picture6 = panel(panels, "Picture6");
-    Text15 = field(Picture6, "Text15");
+    Picture6 = Named(new QFrame(panels), "Picture6");
+    Text15 = Named(new QLineEdit(Picture6), "Text15");
     formOf(Picture6)->addRow("Button Label", Text15);
 
-    Picture8 = panel(panels, "Picture8");
-    Text19 = field(Picture8, "Text19");
-    Text20 = field(Picture8, "Text20");
-    Text21 = field(Picture8, "Text21");
+    Picture8 = Named(new QFrame(panels), "Picture8");
+    Text19 = Named(new QLineEdit(Picture8), "Text19");
+    Text20 = Named(new QLineEdit(Picture8), "Text20");
+    Text21 = Named(new QLineEdit(Picture8), "Text21");
     formOf(Picture8)->addRow("Width (In Spaces)", Text19);
     static_cast<QFormLayout*>(Picture8->layout())->addRow("Maximum Length", Text20);
     static_cast<QFormLayout*>(Picture8->layout())->addRow("Value", Text21);
 
-    Picture9 = panel(panels, "Picture9");
-    Text23 = field(Picture9, "Text23");
-    Text24 = field(Picture9, "Text24");
+    Picture9 = Named(new QFrame(panels), "Picture9");
+    Text23 = Named(new QLineEdit(Picture9), "Text23");
+    Text24 = Named(new QLineEdit(Picture9), "Text24");
     Text26 = new QPlainTextEdit(Picture9);
     Text26->setObjectName("Text26");
     Text26->setTabChangesFocus(true);
@@ -199,17 +170,9 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
         stack->addWidget(p, 0, 0, Qt::AlignTop);
     panels->setMinimumSize(4575 / kTwips, 3135 / kTwips);
 
-    Command1 = new QPushButton("&OK", this);
-    Command2 = new QPushButton("&Cancel", this);
-    Command1->setObjectName("Command1");
-    Command2->setObjectName("Command2");
+    Command1 = Named(new QPushButton("&OK", this), "Command1");
+    Command2 = Named(new QPushButton("&Cancel", this), "Command2");
     Command1->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addSpacing(20);
-    buttons->addWidget(Command2);
-    buttons->addStretch(1);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Picture10);
@@ -220,7 +183,7 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     body->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command1, Command2}, 0, 20));
 
     const struct { QRadioButton* button; void (Form23::*handler)(); } clicks[] = {
         {Option1, &Form23::Option1_Click},   {Option2, &Form23::Option2_Click},
@@ -243,10 +206,8 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
 
     Form_Load();
 
-    const QSize hint = sizeHint();
-    setFixedSize(std::max(6645 / kTwips, hint.width()), std::max(5505 / kTwips, hint.height()));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FixDesignedSize(this, 6645, 5505);
+    CentreOnScreen(this);
 }
 
 void Form23::Form_Load()
@@ -288,9 +249,7 @@ void Form23::Option11_Click() { showPanel(Picture6); }
 
 void Form23::Grid1_Click()
 {
-    txtChange->setText(Grid1->Text());
-    txtChange->setFocus();
-    txtChange->setSelection(0, int(txtChange->text().size()));
+    EditCurrentCell(Grid1, txtChange);
 }
 
 void Form23::txtChange_Change()
@@ -305,8 +264,7 @@ void Form23::cmdListPlus_Click()
 
 void Form23::cmdListMinus_Click()
 {
-    if (Grid1->Rows() > 1)
-        Grid1->setRows(Grid1->Rows() - 1);
+    DropLastRow(Grid1, 1);
 }
 
 FormInput Form23::read() const
@@ -353,31 +311,16 @@ FormInput Form23::read() const
 void Form23::Command1_Click()
 {
     const QString text = FormInputMarkup(read());
-    unload();
+    Unload();
     m_host.PortableColor(text);
 }
 
 void Form23::Command2_Click()
 {
-    unload();
+    Unload();
 }
 
 void Form23::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     m_host.SetMainEnabled(true);
-}
-
-void Form23::unload()
-{
-    Form_Unload();
-    close();
-}
-
-void Form23::done(int result)
-{
-    Form_Unload();
-    QDialog::done(result);
 }

@@ -2,11 +2,9 @@
 // The form element builder ("Form Input"): one form control of eleven kinds, chosen in a
 // column of option buttons, with the property panel of that kind and the identity fields
 // that every kind shares; OK inserts the control.
+#include "builders/BuilderDialog.h"
 #include "builders/FormInputMarkup.h"
 
-#include <QDialog>
-
-class MarkupHost;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -16,7 +14,7 @@ class QPushButton;
 class QRadioButton;
 namespace vb { class FlexGrid; }
 
-class Form23 : public QDialog {
+class Form23 : public BuilderDialog {
     Q_OBJECT
 public:
     explicit Form23(MarkupHost& host, QWidget* parent = nullptr);
@@ -94,18 +92,13 @@ public:
     void cmdListMinus_Click();
     void Command1_Click();
     void Command2_Click();
-    void Form_Unload();
 
     // The control the dialog's fields describe now.
     FormInput read() const;
 
 protected:
-    void done(int result) override;
+    void Form_Unload() override;
 
 private:
     void showPanel(QFrame* panel);
-    void unload();
-
-    MarkupHost& m_host;
-    bool m_unloaded = false;
 };

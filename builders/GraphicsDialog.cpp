@@ -41,13 +41,6 @@ QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items,
     return c;
 }
 
-QLineEdit* textBox(QWidget* parent, const char* name)
-{
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
-    return t;
-}
-
 } // namespace
 
 Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
@@ -67,16 +60,16 @@ Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     Picture1->setObjectName("Picture1");
     Combo2 = comboBox(Picture1, "Combo2", {"DYNSRC", "SRC", "VRML"}, true);
     Combo2->setCurrentIndex(1);
-    Text1 = textBox(Picture1, "Text1");
+    Text1 = Named(new QLineEdit(Picture1), "Text1");
     Text1->setMinimumWidth(220);
     Command4 = new QPushButton("Find", Picture1);
     Command4->setObjectName("Command4");
     Command4->setAutoDefault(false);
-    Text7 = textBox(Picture1, "Text7");
-    Text3 = textBox(Picture1, "Text3");
-    Text2 = textBox(Picture1, "Text2");
-    Text4 = textBox(Picture1, "Text4");
-    Text5 = textBox(Picture1, "Text5");
+    Text7 = Named(new QLineEdit(Picture1), "Text7");
+    Text3 = Named(new QLineEdit(Picture1), "Text3");
+    Text2 = Named(new QLineEdit(Picture1), "Text2");
+    Text4 = Named(new QLineEdit(Picture1), "Text4");
+    Text5 = Named(new QLineEdit(Picture1), "Text5");
     QStringList borders;
     for (int i = 0; i <= 10; ++i)
         borders << QString::number(i);
@@ -88,7 +81,7 @@ Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
                       true);
     Check1 = new QCheckBox("Image Map", Picture1);
     Check1->setObjectName("Check1");
-    Text8 = textBox(Picture1, "Text8");
+    Text8 = Named(new QLineEdit(Picture1), "Text8");
     Text8->setEnabled(false);
     setBackground(Text8, QColor(0xC0, 0xC0, 0xC0));
     Frame1 = new QGroupBox("WebTV", Picture1);
@@ -145,7 +138,7 @@ Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     Command3 = new QPushButton("Set", Picture2);
     Command3->setObjectName("Command3");
     Command3->setAutoDefault(false);
-    Text6 = textBox(Picture2, "Text6");
+    Text6 = Named(new QLineEdit(Picture2), "Text6");
 
     auto* g2 = new QGridLayout(Picture2);
     g2->setContentsMargins(0, 0, 0, 0);
@@ -185,17 +178,8 @@ Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     Command2 = new QPushButton("&Cancel", this);
     Command2->setObjectName("Command2");
     Command2->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->addWidget(TabStrip1);
-    layout->addWidget(panelFrame, 1);
-    layout->addSpacing(10);
-    layout->addLayout(buttons);
+    QVBoxLayout* layout = TabbedLayout(this, TabStrip1, panelFrame, RightButtons({Command1, Command2}), 10);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);

@@ -14,8 +14,7 @@
 HRule::HRule(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "HRule", "Horizontal Rule", parent)
 {
     cboColor = BuilderCombo(this, "cboColor", HtmlColorNames());
-    Command2 = new QPushButton("Set Color", this);
-    Command2->setObjectName("Command2");
+    Command2 = Named(new QPushButton("Set Color", this), "Command2");
     cboHeight = BuilderCombo(this, "cboHeight", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "4");
     cboWidth = BuilderCombo(this, "cboWidth",
                             {"10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"}, "100%");
@@ -25,10 +24,8 @@ HRule::HRule(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "HRule", "
     Frame1->setObjectName("Frame1");
     chkTVRaised = new QCheckBox("Raised Horizontal Divider", Frame1);
     chkTVRaised->setObjectName("chkTVRaised");
-    cmdOK = new QPushButton("&OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdCancel = new QPushButton("&Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
+    cmdOK = Named(new QPushButton("&OK", this), "cmdOK");
+    cmdCancel = Named(new QPushButton("&Cancel", this), "cmdCancel");
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
@@ -46,17 +43,10 @@ HRule::HRule(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "HRule", "
     grid->addWidget(chkNoshade, r, 1, 1, 2);
     auto* frame = new QHBoxLayout(Frame1);
     frame->addWidget(chkTVRaised);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {cmdOK, cmdCancel}) {
-        b->setMinimumWidth(1215 / 15);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(Frame1);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({cmdOK, cmdCancel}, 1215));
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -66,8 +56,7 @@ HRule::HRule(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "HRule", "
 
 void HRule::Command2_Click()
 {
-    if (const auto colour = PickHtmlColor())
-        cboColor->setEditText(*colour);
+    PickHtmlColorInto(cboColor);
 }
 
 HorizontalRule HRule::read() const

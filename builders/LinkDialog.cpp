@@ -1,5 +1,6 @@
 #include "builders/LinkDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
@@ -51,10 +52,7 @@ QWidget* TwoBoxPage(QLineEdit*& first, const char* firstName, const QString& fir
 
 Form3::Form3(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form3", "Links", parent)
 {
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName("TabStrip1");
-    // Every tab stays in sight: the window grows to the tabs instead of scrolling them.
-    TabStrip1->setUsesScrollButtons(false);
+    TabStrip1 = BuilderTabs(this);
 
     auto* link = new QWidget;
     Text1 = Box(link, "Text1");
@@ -96,21 +94,11 @@ Form3::Form3(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form3", "
         TabStrip1->setTabToolTip(i, tabs[i].tip);
     }
 
-    Command1 = new QPushButton("&OK", this);
-    Command1->setObjectName("Command1");
-    Command2 = new QPushButton("&Cancel", this);
-    Command2->setObjectName("Command2");
-    for (QPushButton* b : {Command1, Command2})
-        b->setMinimumWidth(1575 / 15);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addSpacing(20);
-    buttons->addWidget(Command2);
-    buttons->addStretch(1);
+    Command1 = Named(new QPushButton("&OK", this), "Command1");
+    Command2 = Named(new QPushButton("&Cancel", this), "Command2");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip1);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command1, Command2}, 1575, 20));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -8,16 +8,13 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -28,12 +25,8 @@ constexpr int kDefinitionWidth = 2550;
 
 } // namespace
 
-Form9::Form9(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
+Form9::Form9(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form9", "The List Builder", parent)
 {
-    setObjectName("Form9");
-    // A fixed border: a title and a close button, no sizing.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle("The List Builder");
 
     Option1 = new QRadioButton("Definition List", this);
     Option5 = new QRadioButton("Directory List", this);
@@ -136,22 +129,14 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     middle->addLayout(left, 1);
     middle->addLayout(right);
 
-    Command1 = new QPushButton("&OK", this);
-    Command2 = new QPushButton("&Cancel", this);
-    Command1->setObjectName("Command1");
-    Command2->setObjectName("Command2");
+    Command1 = Named(new QPushButton("&OK", this), "Command1");
+    Command2 = Named(new QPushButton("&Cancel", this), "Command2");
     Command1->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addSpacing(20);
-    buttons->addWidget(Command2);
-    buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kinds);
     layout->addLayout(middle, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command1, Command2}, 0, 20));
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
@@ -170,10 +155,8 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     Form_Load();
 
     // Fixed border: the designed size, or more where the captions need it.
-    const QSize hint = sizeHint();
-    setFixedSize(std::max(7980 / kTwips, hint.width()), std::max(5160 / kTwips, hint.height()));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FixDesignedSize(this, 7980, 5160);
+    CentreOnScreen(this);
     Text1->setFocus();
 }
 
@@ -243,8 +226,7 @@ void Form9::cmdPlus_Click()
 
 void Form9::cmdMinus_Click()
 {
-    if (Grid1->Rows() > 2)
-        Grid1->setRows(Grid1->Rows() - 1);
+    DropLastRow(Grid1, 2); // the fixed row and one item stay
 }
 
 void Form9::Command3_Click()

@@ -1,11 +1,9 @@
 #pragma once
 // The list builder: a list kind, a grid of items (terms and definitions for a definition
 // list), item colours and an ordered list's numbering; OK inserts the list.
+#include "builders/BuilderDialog.h"
 #include "builders/ListMarkup.h"
 
-#include <QDialog>
-
-class MarkupHost;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -14,7 +12,7 @@ class QPushButton;
 class QRadioButton;
 namespace vb { class FlexGrid; }
 
-class Form9 : public QDialog {
+class Form9 : public BuilderDialog {
     Q_OBJECT
 public:
     explicit Form9(MarkupHost& host, QWidget* parent = nullptr);
@@ -61,6 +59,5 @@ private:
     void oneColumn(bool showNumbering);
     void setEditorColor(long long color);
 
-    MarkupHost& m_host;
     long long m_pickedColor = 0; // the colour dialog starts from the last colour picked
 };

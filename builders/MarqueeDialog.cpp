@@ -25,16 +25,11 @@ struct Row {
 
 void FillPage(QWidget* page, std::initializer_list<Row> rows)
 {
-    auto* grid = new QGridLayout(page);
-    grid->setColumnStretch(1, 1);
+    QGridLayout* grid = LabelledGrid(page);
     int r = 0;
     for (const Row& row : rows) {
-        grid->addWidget(new QLabel(row.label, page), r, 0);
         row.box->setMinimumWidth(2400 / 15);
-        grid->addWidget(row.box, r, 1);
-        if (row.button)
-            grid->addWidget(row.button, r, 2);
-        ++r;
+        AddLabelledRow(grid, r++, row.label, row.box, row.button);
     }
     grid->setRowStretch(r, 1);
 }
@@ -51,10 +46,7 @@ QStringList Steps(int from, int step, int to)
 
 Form5::Form5(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form5", "Marquees", parent)
 {
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName("TabStrip1");
-    // Every tab stays in sight: the window grows to the tabs instead of scrolling them.
-    TabStrip1->setUsesScrollButtons(false);
+    TabStrip1 = BuilderTabs(this);
 
     Picture1 = new QWidget;
     Picture1->setObjectName("Picture1");
@@ -103,15 +95,10 @@ Form5::Form5(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form5", "
     Picture3 = new QWidget;
     Picture3->setObjectName("Picture3");
     Combo1 = BuilderCombo(Picture3, "Combo1", {"TOP", "MIDDLE", "BOTTOM"});
-    auto box = [this](const char* name) {
-        auto* b = new QLineEdit(Picture3);
-        b->setObjectName(name);
-        return b;
-    };
-    Text7 = box("Text7");
-    Text8 = box("Text8");
-    Text2 = box("Text2");
-    Text3 = box("Text3");
+    Text7 = Named(new QLineEdit(Picture3), "Text7");
+    Text8 = Named(new QLineEdit(Picture3), "Text8");
+    Text2 = Named(new QLineEdit(Picture3), "Text2");
+    Text3 = Named(new QLineEdit(Picture3), "Text3");
     FillPage(Picture3, {{"Alignment", Combo1}, {"VSpace (In Pixels)", Text7}, {"Width (In Pixels)", Text8},
                         {"Height (In Pixels)", Text2}, {"Hspace (In Pixels)", Text3}});
 
@@ -119,20 +106,11 @@ Form5::Form5(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form5", "
     TabStrip1->addTab(Picture2, "&Movement");
     TabStrip1->addTab(Picture3, "&Size and Placement");
 
-    Command1 = new QPushButton("&OK", this);
-    Command1->setObjectName("Command1");
-    Command2 = new QPushButton("&Cancel", this);
-    Command2->setObjectName("Command2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {Command1, Command2}) {
-        b->setMinimumWidth(1215 / 15);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
+    Command1 = Named(new QPushButton("&OK", this), "Command1");
+    Command2 = Named(new QPushButton("&Cancel", this), "Command2");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip1);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command1, Command2}, 1215));
 
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -153,14 +131,12 @@ void Form5::Form_Load()
 
 void Form5::Command4_Click()
 {
-    if (const auto colour = m_colour.Pick())
-        Combo8->setEditText(*colour);
+    m_colour.PickInto(Combo8);
 }
 
 void Form5::Command3_Click()
 {
-    if (const auto colour = m_colour.Pick())
-        Combo3->setEditText(*colour);
+    m_colour.PickInto(Combo3);
 }
 
 Marquee Form5::read() const

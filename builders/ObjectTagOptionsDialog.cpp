@@ -1,5 +1,6 @@
 #include "builders/ObjectTagOptionsDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "platform/Settings.h"
 
 #include <QCheckBox>
@@ -162,10 +163,7 @@ frmOptions::frmOptions(std::function<QString(const ObjectTagOptions&)> preview, 
     misc->addWidget(txtCode, 1, 3, 1, 2);
     misc->setColumnMinimumWidth(2, 12);
     misc->setColumnStretch(4, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    QHBoxLayout* buttons = RightButtons({cmdOK, cmdCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtPreview, 1);
     layout->addLayout(frames);

@@ -1,5 +1,6 @@
 #include "builders/ParameterDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/FlexGrid.h"
 
@@ -14,49 +15,26 @@
 Form33::Form33(MarkupHost& host, QWidget* parent)
     : BuilderDialog(host, "Form33", "Insert Parameters", parent)
 {
-    Label1 = new QLabel("Parameter Name", this);
-    Label1->setObjectName("Label1");
-    Label2 = new QLabel("Parameter Value", this);
-    Label2->setObjectName("Label2");
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
-    Grid1 = new vb::FlexGrid(this);
-    Grid1->setObjectName("Grid1");
-    Grid1->setFixedRows(0);
-    Grid1->setFixedCols(0);
-    Grid1->setRows(1);
-    Grid1->setCols(2);
-    cmdPlus = new QPushButton("+", this);
-    cmdPlus->setObjectName("cmdPlus");
-    cmdMinus = new QPushButton("-", this);
-    cmdMinus->setObjectName("cmdMinus");
+    Label1 = Named(new QLabel("Parameter Name", this), "Label1");
+    Label2 = Named(new QLabel("Parameter Value", this), "Label2");
+    Text1 = Named(new QLineEdit(this), "Text1");
+    Grid1 = RowGrid(this, "Grid1", 1, 2);
+    cmdPlus = Named(new QPushButton("+", this), "cmdPlus");
+    cmdMinus = Named(new QPushButton("-", this), "cmdMinus");
     for (QPushButton* b : {cmdPlus, cmdMinus})
         b->setFixedWidth(32);
-    Command2 = new QPushButton("&OK", this);
-    Command2->setObjectName("Command2");
-    Command1 = new QPushButton("&Cancel", this);
-    Command1->setObjectName("Command1");
+    Command2 = Named(new QPushButton("&OK", this), "Command2");
+    Command1 = Named(new QPushButton("&Cancel", this), "Command1");
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(cmdPlus);
-    side->addWidget(cmdMinus);
-    side->addStretch(1);
     auto* grid = new QGridLayout;
     grid->addWidget(Text1, 0, 0, 1, 2);
     grid->addWidget(Label1, 1, 0);
     grid->addWidget(Label2, 1, 1);
     grid->addWidget(Grid1, 2, 0, 1, 2);
-    grid->addLayout(side, 2, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {Command2, Command1}) {
-        b->setMinimumWidth(1215 / 15);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
+    grid->addLayout(RowButtons(cmdPlus, cmdMinus), 2, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command2, Command1}, 1215));
 
     connect(Grid1, &vb::FlexGrid::Click, this, [this] { Grid1_Click(); });
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
@@ -82,9 +60,7 @@ void Form33::Form_Load()
 
 void Form33::Grid1_Click()
 {
-    Text1->setText(Grid1->Text());
-    Text1->setFocus();
-    Text1->setSelection(0, int(Text1->text().size()));
+    EditCurrentCell(Grid1, Text1);
 }
 
 void Form33::Text1_Change()
@@ -99,8 +75,7 @@ void Form33::cmdPlus_Click()
 
 void Form33::cmdMinus_Click()
 {
-    if (Grid1->Rows() > 1)
-        Grid1->setRows(Grid1->Rows() - 1);
+    DropLastRow(Grid1, 1);
 }
 
 QList<Parameter> Form33::read() const

@@ -15,13 +15,6 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QLineEdit* Box(QWidget* parent, const char* name)
 {
     auto* b = new QLineEdit(parent);
@@ -30,30 +23,12 @@ QLineEdit* Box(QWidget* parent, const char* name)
     return b;
 }
 
-QGridLayout* Grid(QWidget* page)
-{
-    auto* grid = new QGridLayout(page);
-    grid->setColumnStretch(1, 1);
-    return grid;
-}
-
-void AddRow(QGridLayout* grid, int row, const QString& label, QWidget* box, QWidget* button = nullptr)
-{
-    grid->addWidget(new QLabel(label, box->parentWidget()), row, 0);
-    grid->addWidget(box, row, 1);
-    if (button)
-        grid->addWidget(button, row, 2);
-}
-
 } // namespace
 
 Form6::Form6(MarkupHost& host, QWidget* parent)
     : BuilderDialog(host, "Form6", "Background Sounds", parent)
 {
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName("TabStrip1");
-    // Every tab stays in sight: the window grows to the tabs instead of scrolling them.
-    TabStrip1->setUsesScrollButtons(false);
+    TabStrip1 = BuilderTabs(this);
     for (int i = 0; i < 3; ++i) {
         picOption[i] = new QWidget;
         picOption[i]->setObjectName(QStringLiteral("picOption(%1)").arg(i));
@@ -61,23 +36,23 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
 
     QWidget* bg = picOption[0];
     Text1 = Box(bg, "Text1");
-    Command3 = Button(bg, "Command3", "Find");
+    Command3 = Named(new QPushButton("Find", bg), "Command3");
     Combo1 = BuilderCombo(bg, "Combo1", {"INFINITE", "1", "2", "3", "4", "5", "10", "20", "50", "100"},
                           "INFINITE");
-    QGridLayout* grid = Grid(bg);
-    AddRow(grid, 0, "Source", Text1, Command3);
-    AddRow(grid, 1, "Loop", Combo1);
+    QGridLayout* grid = LabelledGrid(bg);
+    AddLabelledRow(grid, 0, "Source", Text1, Command3);
+    AddLabelledRow(grid, 1, "Loop", Combo1);
     grid->setRowStretch(2, 1);
 
     QWidget* embed = picOption[1];
     txtEMSource = Box(embed, "txtEMSource");
-    Command4 = Button(embed, "Command4", "Find");
+    Command4 = Named(new QPushButton("Find", embed), "Command4");
     chkEMHidden = new QCheckBox("Controls Hidden", embed);
     chkEMHidden->setObjectName("chkEMHidden");
     chkEMStart = new QCheckBox("Start music on page load", embed);
     chkEMStart->setObjectName("chkEMStart");
-    grid = Grid(embed);
-    AddRow(grid, 0, "Source", txtEMSource, Command4);
+    grid = LabelledGrid(embed);
+    AddLabelledRow(grid, 0, "Source", txtEMSource, Command4);
     grid->addWidget(chkEMHidden, 1, 1, 1, 2);
     grid->addWidget(chkEMStart, 2, 1, 1, 2);
     grid->setRowStretch(3, 1);
@@ -89,33 +64,26 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
     txtTVWidth = Box(scope, "txtTVWidth");
     txtTVHeight = Box(scope, "txtTVHeight");
     cboTVLeft = BuilderCombo(scope, "cboTVLeft", HtmlColorNames());
-    Command5 = Button(scope, "Command5", "Color");
+    Command5 = Named(new QPushButton("Color", scope), "Command5");
     cboTVRight = BuilderCombo(scope, "cboTVRight", HtmlColorNames());
-    Command6 = Button(scope, "Command6", "Color");
-    grid = Grid(scope);
-    AddRow(grid, 0, "Alignment", cboTVAlign);
-    AddRow(grid, 1, "Border", cboTVBorder);
-    AddRow(grid, 2, "Width (Pixels)", txtTVWidth);
-    AddRow(grid, 3, "Height (Pixels)", txtTVHeight);
-    AddRow(grid, 4, "Left Channel Color", cboTVLeft, Command5);
-    AddRow(grid, 5, "Right Channel Color", cboTVRight, Command6);
+    Command6 = Named(new QPushButton("Color", scope), "Command6");
+    grid = LabelledGrid(scope);
+    AddLabelledRow(grid, 0, "Alignment", cboTVAlign);
+    AddLabelledRow(grid, 1, "Border", cboTVBorder);
+    AddLabelledRow(grid, 2, "Width (Pixels)", txtTVWidth);
+    AddLabelledRow(grid, 3, "Height (Pixels)", txtTVHeight);
+    AddLabelledRow(grid, 4, "Left Channel Color", cboTVLeft, Command5);
+    AddLabelledRow(grid, 5, "Right Channel Color", cboTVRight, Command6);
 
     TabStrip1->addTab(picOption[0], "    BGSOUND");
     TabStrip1->addTab(picOption[1], "      EMBED");
     TabStrip1->addTab(picOption[2], "AUDIOSCOPE (WebTV)");
 
-    Command1 = Button(this, "Command1", "&OK");
-    Command2 = Button(this, "Command2", "&Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {Command1, Command2}) {
-        b->setMinimumWidth(1215 / 15);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
+    Command1 = Named(new QPushButton("&OK", this), "Command1");
+    Command2 = Named(new QPushButton("&Cancel", this), "Command2");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip1);
-    layout->addLayout(buttons);
+    layout->addLayout(CentredButtons({Command1, Command2}, 1215));
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -128,10 +96,7 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
 
 void Form6::findSound(QLineEdit* box)
 {
-    FileAsk ask;
-    ask.filter = QStringLiteral("Sound Files (*.AU;*.MID;*.RMI;*.WAV)|*.AU;*.MID;*.RMI;*.WAV");
-    if (const auto name = PickWebsiteFileName(m_host, ask))
-        box->setText(*name);
+    PickWebsiteFileInto(m_host, box, QStringLiteral("Sound Files (*.AU;*.MID;*.RMI;*.WAV)|*.AU;*.MID;*.RMI;*.WAV"));
 }
 
 void Form6::Command3_Click()
@@ -146,14 +111,12 @@ void Form6::Command4_Click()
 
 void Form6::Command5_Click()
 {
-    if (const auto colour = PickHtmlColor())
-        cboTVLeft->setEditText(*colour);
+    PickHtmlColorInto(cboTVLeft);
 }
 
 void Form6::Command6_Click()
 {
-    if (const auto colour = PickHtmlColor())
-        cboTVRight->setEditText(*colour);
+    PickHtmlColorInto(cboTVRight);
 }
 
 Sound Form6::read() const

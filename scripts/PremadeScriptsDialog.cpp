@@ -7,7 +7,6 @@
 #include "platform/VbColor.h"
 #include "scripts/ScriptGeneratorMarkup.h"
 
-#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -69,15 +67,7 @@ Form28::Form28(MarkupHost& host, QWidget* parent)
     Command6 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command6->setObjectName(QStringLiteral("Command6"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command6);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->addWidget(TabStrip1);
-    layout->addWidget(place, 1);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    TabbedLayout(this, TabStrip1, place, RightButtons({Command6}));
 
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
@@ -107,8 +97,8 @@ Form28::Form28(MarkupHost& host, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    lblCBColor1->installEventFilter(this);
-    lblCBColor2->installEventFilter(this);
+    OnClick(lblCBColor1, [this] { lblCBColor1_Click(); });
+    OnClick(lblCBColor2, [this] { lblCBColor2_Click(); });
 
     Form_Load();
     TabStrip1_Click();
@@ -231,13 +221,9 @@ void Form28::cmdTextPlus_Click()
 
 void Form28::cmdTextMinus_Click()
 {
-    if (TextGrid1->Rows() <= 1)
-        return;
-    const int row = TextGrid1->Row();
-    TextGrid1->setRows(TextGrid1->Rows() - 1);
     // The row being edited is gone: the editor shows the cell that is current now, so
     // typing on cannot carry the removed text into it.
-    if (TextGrid1->Row() != row)
+    if (DropLastRow(TextGrid1, 1))
         TextText1->setText(TextGrid1->Text());
 }
 
@@ -269,19 +255,13 @@ void Form28::cmdLBPlus_Click()
 
 void Form28::cmdLBMinus_Click()
 {
-    if (LBGrid1->Rows() <= 1)
-        return;
-    const int row = LBGrid1->Row();
-    LBGrid1->setRows(LBGrid1->Rows() - 1);
-    if (LBGrid1->Row() != row)
+    if (DropLastRow(LBGrid1, 1))
         LBText3->setText(LBGrid1->Text());
 }
 
 void Form28::LBGrid1_Click()
 {
-    LBText3->setText(LBGrid1->Text());
-    LBText3->setFocus();
-    LBText3->selectAll();
+    EditCurrentCell(LBGrid1, LBText3);
 }
 
 void Form28::LBGrid1_RowColChange()
@@ -312,23 +292,14 @@ void Form28::cmdScrollOK_Click()
 
 // ---- Image rollover ---------------------------------------------------------------------
 
-std::optional<QString> Form28::findFile(const QString& filter)
-{
-    FileAsk ask;
-    ask.filter = filter;
-    return PickWebsiteFileName(m_host, ask);
-}
-
 void Form28::Command2_Click()
 {
-    if (const std::optional<QString> name = findFile(QStringLiteral("All Files|*.*")))
-        txtMainImage->setText(*name);
+    PickWebsiteFileInto(m_host, txtMainImage, QStringLiteral("All Files|*.*"));
 }
 
 void Form28::Command3_Click()
 {
-    if (const std::optional<QString> name = findFile(QStringLiteral("All Files|*.*")))
-        txtRollImage->setText(*name);
+    PickWebsiteFileInto(m_host, txtRollImage, QStringLiteral("All Files|*.*"));
 }
 
 void Form28::Command4_Click()
@@ -340,21 +311,12 @@ void Form28::Command4_Click()
 
 QColor Form28::SwatchColour(const QLabel* swatch) const
 {
-    return swatch->palette().color(QPalette::Window);
-}
-
-void Form28::SetSwatchColour(QLabel* swatch, const QColor& colour)
-{
-    QPalette p = swatch->palette();
-    p.setColor(QPalette::Window, colour);
-    swatch->setPalette(p);
+    return SwatchColor(swatch);
 }
 
 void Form28::pickSwatch(QLabel* swatch)
 {
-    const std::optional<QColor> chosen = vb::dialogs().chooseColor(SwatchColour(swatch));
-    if (chosen && chosen->isValid())
-        SetSwatchColour(swatch, *chosen);
+    PickSwatchColor(swatch, SwatchColor(swatch));
 }
 
 void Form28::lblCBColor1_Click()
@@ -379,16 +341,4 @@ void Form28::Command7_Click()
         return;
     }
     finish(*text);
-}
-
-bool Form28::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == lblCBColor1)
-            lblCBColor1_Click();
-        else if (watched == lblCBColor2)
-            lblCBColor2_Click();
-    }
-    return QDialog::eventFilter(watched, event);
 }

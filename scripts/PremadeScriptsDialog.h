@@ -118,12 +118,8 @@ public:
     void lblCBColor2_Click();
     void Command7_Click();
 
-    // The colours of the two swatches.
+    // The colour of either swatch.
     QColor SwatchColour(const QLabel* swatch) const;
-    void SetSwatchColour(QLabel* swatch, const QColor& colour);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildCatalogue();
@@ -137,7 +133,6 @@ private:
     void insertSnippet(QListWidget* list, ScriptCatalogue catalogue);
     // Closes the dialog and inserts the text.
     void finish(const QString& text);
-    std::optional<QString> findFile(const QString& filter);
     void pickSwatch(QLabel* swatch);
 
     MarkupHost& m_host;

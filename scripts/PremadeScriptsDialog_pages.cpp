@@ -1,6 +1,7 @@
 // The eight pages of the premade script dialog, as designed.
 #include "scripts/PremadeScriptsDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "platform/FlexGrid.h"
 #include "scripts/PremadeScriptMarkup.h"
 
@@ -14,31 +15,11 @@
 
 namespace {
 
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLineEdit* lineEdit(QWidget* page, const char* name, const QString& text = QString())
-{
-    return named(new QLineEdit(text, page), name);
-}
-
-QPushButton* button(QWidget* page, const char* name, const QString& caption)
-{
-    return named(new QPushButton(caption, page), name);
-}
-
 // A page's OK button at its lower right.
 void addOk(QVBoxLayout* layout, QPushButton* ok)
 {
     layout->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(ok);
-    layout->addLayout(row);
+    layout->addLayout(RightButtons({ok}));
 }
 
 // A row grid with "-" and "+" beside it, under a cell editor.
@@ -46,24 +27,16 @@ QHBoxLayout* gridWithButtons(vb::FlexGrid* grid, QPushButton* minus, QPushButton
 {
     for (QPushButton* b : {minus, plus})
         b->setFixedWidth(32);
-    auto* side = new QVBoxLayout;
-    side->addWidget(minus);
-    side->addWidget(plus);
-    side->addStretch(1);
     auto* row = new QHBoxLayout;
     row->addWidget(grid);
-    row->addLayout(side);
+    row->addLayout(RowButtons(minus, plus));
     row->addStretch(1);
     return row;
 }
 
 vb::FlexGrid* rowGrid(QWidget* page, const char* name, int rows, int cols)
 {
-    auto* grid = named(new vb::FlexGrid(page), name);
-    grid->setFixedRows(0);
-    grid->setFixedCols(0);
-    grid->setRows(rows);
-    grid->setCols(cols);
+    vb::FlexGrid* grid = RowGrid(page, name, rows, cols);
     grid->setMinimumHeight(110);
     return grid;
 }
@@ -73,9 +46,9 @@ vb::FlexGrid* rowGrid(QWidget* page, const char* name, int rows, int cols)
 QWidget* Form28::buildCatalogue()
 {
     auto* page = new QWidget(this);
-    List2 = named(new QListWidget(page), "List2");
+    List2 = Named(new QListWidget(page), "List2");
     List2->addItems(PremadeScriptNames(ScriptCatalogue::VBScript));
-    List1 = named(new QListWidget(page), "List1");
+    List1 = Named(new QListWidget(page), "List1");
     List1->addItems(PremadeScriptNames(ScriptCatalogue::JavaScript));
     auto* grid = new QGridLayout(page);
     grid->addWidget(new QLabel(QStringLiteral("VBScript"), page), 0, 0);
@@ -88,12 +61,12 @@ QWidget* Form28::buildCatalogue()
 QWidget* Form28::buildPopupImage()
 {
     auto* page = new QWidget(this);
-    popupTxtID = lineEdit(page, "popupTxtID", QStringLiteral("Popup1"));
-    popupTxtImage = lineEdit(page, "popupTxtImage");
-    Command5 = button(page, "Command5", QStringLiteral("&Find"));
-    popupTxtBegin = lineEdit(page, "popupTxtBegin", QStringLiteral("2"));
-    popupTxtEnd = lineEdit(page, "popupTxtEnd");
-    Command1 = button(page, "Command1", QStringLiteral("&OK"));
+    popupTxtID = Named(new QLineEdit(QStringLiteral("Popup1"), page), "popupTxtID");
+    popupTxtImage = Named(new QLineEdit(page), "popupTxtImage");
+    Command5 = Named(new QPushButton(QStringLiteral("&Find"), page), "Command5");
+    popupTxtBegin = Named(new QLineEdit(QStringLiteral("2"), page), "popupTxtBegin");
+    popupTxtEnd = Named(new QLineEdit(page), "popupTxtEnd");
+    Command1 = Named(new QPushButton(QStringLiteral("&OK"), page), "Command1");
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("ID"), page), 0, 0);
     grid->addWidget(popupTxtID, 0, 1);
@@ -114,10 +87,10 @@ QWidget* Form28::buildPopupImage()
 QWidget* Form28::buildRandomColour()
 {
     auto* page = new QWidget(this);
-    BCList1 = named(new QListWidget(page), "BCList1");
-    BCCommand1 = button(page, "BCCommand1", QStringLiteral("Add Color"));
-    BCCommand2 = button(page, "BCCommand2", QStringLiteral("Remove Color"));
-    BCOk = button(page, "BCOk", QStringLiteral("&OK"));
+    BCList1 = Named(new QListWidget(page), "BCList1");
+    BCCommand1 = Named(new QPushButton(QStringLiteral("Add Color"), page), "BCCommand1");
+    BCCommand2 = Named(new QPushButton(QStringLiteral("Remove Color"), page), "BCCommand2");
+    BCOk = Named(new QPushButton(QStringLiteral("&OK"), page), "BCOk");
     auto* side = new QVBoxLayout;
     side->addWidget(BCCommand1);
     side->addWidget(BCCommand2);
@@ -132,11 +105,11 @@ QWidget* Form28::buildRandomColour()
 QWidget* Form28::buildRandomText()
 {
     auto* page = new QWidget(this);
-    TextText1 = lineEdit(page, "TextText1");
+    TextText1 = Named(new QLineEdit(page), "TextText1");
     TextGrid1 = rowGrid(page, "TextGrid1", 2, 1);
-    cmdTextMinus = button(page, "cmdTextMinus", QStringLiteral("-"));
-    cmdTextPlus = button(page, "cmdTextPlus", QStringLiteral("+"));
-    TextCommand2 = button(page, "TextCommand2", QStringLiteral("&OK"));
+    cmdTextMinus = Named(new QPushButton(QStringLiteral("-"), page), "cmdTextMinus");
+    cmdTextPlus = Named(new QPushButton(QStringLiteral("+"), page), "cmdTextPlus");
+    TextCommand2 = Named(new QPushButton(QStringLiteral("&OK"), page), "TextCommand2");
     TextGrid1->setFixedWidth(3495 / 15 + 2 * TextGrid1->frameWidth());
     TextText1->setFixedWidth(TextGrid1->width());
     auto* layout = new QVBoxLayout(page);
@@ -149,12 +122,12 @@ QWidget* Form28::buildRandomText()
 QWidget* Form28::buildLinkBox()
 {
     auto* page = new QWidget(this);
-    LBText1 = lineEdit(page, "LBText1", QStringLiteral("LinkBox"));
-    LBText3 = lineEdit(page, "LBText3");
+    LBText1 = Named(new QLineEdit(QStringLiteral("LinkBox"), page), "LBText1");
+    LBText3 = Named(new QLineEdit(page), "LBText3");
     LBGrid1 = rowGrid(page, "LBGrid1", 1, 2);
-    cmdLBMinus = button(page, "cmdLBMinus", QStringLiteral("-"));
-    cmdLBPlus = button(page, "cmdLBPlus", QStringLiteral("+"));
-    LBCommand1 = button(page, "LBCommand1", QStringLiteral("&OK"));
+    cmdLBMinus = Named(new QPushButton(QStringLiteral("-"), page), "cmdLBMinus");
+    cmdLBPlus = Named(new QPushButton(QStringLiteral("+"), page), "cmdLBPlus");
+    LBCommand1 = Named(new QPushButton(QStringLiteral("&OK"), page), "LBCommand1");
     auto* name = new QHBoxLayout;
     name->addWidget(new QLabel(QStringLiteral("Name"), page));
     name->addWidget(LBText1);
@@ -178,8 +151,8 @@ QWidget* Form28::buildLinkBox()
 QWidget* Form28::buildStatusBar()
 {
     auto* page = new QWidget(this);
-    txtMessage = lineEdit(page, "txtMessage");
-    cmdScrollOK = button(page, "cmdScrollOK", QStringLiteral("&OK"));
+    txtMessage = Named(new QLineEdit(page), "txtMessage");
+    cmdScrollOK = Named(new QPushButton(QStringLiteral("&OK"), page), "cmdScrollOK");
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(QStringLiteral("The Message"), page));
     layout->addWidget(txtMessage);
@@ -190,11 +163,11 @@ QWidget* Form28::buildStatusBar()
 QWidget* Form28::buildRollover()
 {
     auto* page = new QWidget(this);
-    txtMainImage = lineEdit(page, "txtMainImage");
-    Command2 = button(page, "Command2", QStringLiteral("Find Image"));
-    txtRollImage = lineEdit(page, "txtRollImage");
-    Command3 = button(page, "Command3", QStringLiteral("Find Image"));
-    Command4 = button(page, "Command4", QStringLiteral("&OK"));
+    txtMainImage = Named(new QLineEdit(page), "txtMainImage");
+    Command2 = Named(new QPushButton(QStringLiteral("Find Image"), page), "Command2");
+    txtRollImage = Named(new QLineEdit(page), "txtRollImage");
+    Command3 = Named(new QPushButton(QStringLiteral("Find Image"), page), "Command3");
+    Command4 = Named(new QPushButton(QStringLiteral("&OK"), page), "Command4");
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Main Image"), page), 0, 0);
     grid->addWidget(txtMainImage, 0, 1);
@@ -212,22 +185,17 @@ QWidget* Form28::buildRollover()
 QWidget* Form28::buildChangingBackground()
 {
     auto* page = new QWidget(this);
-    const auto swatch = [page](const char* name) {
-        auto* label = named(new QLabel(page), name);
-        label->setFrameShape(QFrame::Box);
-        label->setAutoFillBackground(true);
+    const auto swatch = [page](const char* name, const QColor& colour) {
+        QLabel* label = ColorSwatch(page, name, colour, QSize(60, 22));
         label->setFixedSize(60, 22);
-        label->setCursor(Qt::PointingHandCursor);
         label->setToolTip(QStringLiteral("Click to choose the colour"));
         return label;
     };
-    lblCBColor1 = swatch("lblCBColor1");
-    lblCBColor2 = swatch("lblCBColor2");
-    SetSwatchColour(lblCBColor1, Qt::black);
-    SetSwatchColour(lblCBColor2, Qt::white);
-    txtCBSteps = lineEdit(page, "txtCBSteps", QStringLiteral("20"));
+    lblCBColor1 = swatch("lblCBColor1", Qt::black);
+    lblCBColor2 = swatch("lblCBColor2", Qt::white);
+    txtCBSteps = Named(new QLineEdit(QStringLiteral("20"), page), "txtCBSteps");
     txtCBSteps->setFixedWidth(60);
-    Command7 = button(page, "Command7", QStringLiteral("&OK"));
+    Command7 = Named(new QPushButton(QStringLiteral("&OK"), page), "Command7");
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Color 1"), page), 0, 0);
     grid->addWidget(lblCBColor1, 0, 1);

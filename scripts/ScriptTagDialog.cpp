@@ -1,5 +1,6 @@
 #include "scripts/ScriptTagDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "scripts/ScriptTagMarkup.h"
 
@@ -17,29 +18,13 @@ Form27::Form27(MarkupHost& host, QWidget* parent)
     setObjectName(QStringLiteral("Form27"));
     setWindowTitle(QStringLiteral("Insert Script"));
 
-    cboScript = new QComboBox(this);
-    cboScript->setObjectName(QStringLiteral("cboScript"));
-    cboScript->setEditable(true);
-    cboScript->setInsertPolicy(QComboBox::NoInsert);
-    cboScript->setCompleter(nullptr); // what is typed is written as typed
-    cboScript->addItems({"Javascript", "JScript", "VBScript", "VBS"});
-    cboScript->setEditText(QStringLiteral("Javascript"));
-    cboEvent = new QComboBox(this);
-    cboEvent->setObjectName(QStringLiteral("cboEvent"));
-    cboEvent->setEditable(true);
-    cboEvent->setInsertPolicy(QComboBox::NoInsert);
-    cboEvent->setCompleter(nullptr); // what is typed is written as typed
-    cboEvent->addItems(ScriptEventNames());
-    cboEvent->setCurrentIndex(-1);
-    cboEvent->setEditText(QString());
-    txtObject = new QLineEdit(this);
-    txtObject->setObjectName(QStringLiteral("txtObject"));
-    txtSource = new QLineEdit(this);
-    txtSource->setObjectName(QStringLiteral("txtSource"));
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    cboScript = ScriptCombo(this, "cboScript", {"Javascript", "JScript", "VBScript", "VBS"},
+                            QStringLiteral("Javascript"));
+    cboEvent = ScriptCombo(this, "cboEvent", ScriptEventNames(), QString());
+    txtObject = Named(new QLineEdit(this), "txtObject");
+    txtSource = Named(new QLineEdit(this), "txtSource");
+    Command1 = Named(new QPushButton(QStringLiteral("&OK"), this), "Command1");
+    Command2 = Named(new QPushButton(QStringLiteral("&Cancel"), this), "Command2");
 
     auto* eventRow = new QHBoxLayout;
     eventRow->addWidget(cboEvent, 1);
@@ -49,21 +34,34 @@ Form27::Form27(MarkupHost& host, QWidget* parent)
     form->addRow(QStringLiteral("Language"), cboScript);
     form->addRow(QStringLiteral("Event"), eventRow);
     form->addRow(QStringLiteral("Source"), txtSource);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
-    for (QPushButton* b : {Command1, Command2})
-        b->setAutoDefault(false);
-    resize(5160 / 15, sizeHint().height());
-    setFixedSize(size());
+    LayOutScriptDialog(this, form, Command1, Command2, 5160);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+QComboBox* ScriptCombo(QWidget* parent, const char* name, const QStringList& items, const QString& text)
+{
+    auto* combo = Named(new QComboBox(parent), name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr); // what is typed is written as typed
+    combo->addItems(items);
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+    combo->setEditText(text);
+    return combo;
+}
+
+void LayOutScriptDialog(QDialog* dialog, QFormLayout* form, QPushButton* ok, QPushButton* cancel, int widthTwips)
+{
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addStretch(1);
+    layout->addLayout(RightButtons({ok, cancel}));
+    for (QPushButton* b : {ok, cancel})
+        b->setAutoDefault(false);
+    dialog->resize(widthTwips / 15, dialog->sizeHint().height());
+    dialog->setFixedSize(dialog->size());
 }
 
 void Form27::Command1_Click()

@@ -1,5 +1,6 @@
 #include "scripts/ServerPageDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "scripts/ServerPageMarkup.h"
 
@@ -47,14 +48,11 @@ ASP::ASP(MarkupHost& host, QWidget* parent)
     Command3 = new QPushButton(QStringLiteral("Cancel"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
 
-    auto* cancel = new QHBoxLayout;
-    cancel->addStretch(1);
-    cancel->addWidget(Command3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group(this, QStringLiteral("Server Variables"), Combo1, Command1));
     layout->addWidget(group(this, QStringLiteral("Conditionals"), Combo2, Command2));
     layout->addStretch(1);
-    layout->addLayout(cancel);
+    layout->addLayout(RightButtons({Command3}));
     for (QPushButton* b : {Command1, Command2, Command3})
         b->setAutoDefault(false);
     setFixedSize(sizeHint());

@@ -1,5 +1,6 @@
 #include "scripts/SpecialEffectsDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
@@ -7,12 +8,10 @@
 #include "platform/VbColor.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -45,13 +44,6 @@ QComboBox* EditableList(const char* name, const QStringList& items, const QStrin
     else
         combo->setEditText(text);
     return combo;
-}
-
-QLineEdit* TextBox(const char* name, const QString& text, QWidget* parent)
-{
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
 }
 
 QWidget* Page(const char* name)
@@ -90,7 +82,7 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     Label23 = makeSwatch("Label23", QColor(0, 0, 192), Picture4);
     Combo4 = EditableList("Combo4", {}, QStringLiteral("Arial"), Picture4);
     Combo5 = EditableList("Combo5", Numbers(10, 48, 2), QStringLiteral("30"), Picture4);
-    Text17 = TextBox("Text17", QString(), Picture4);
+    Text17 = Named(new QLineEdit(Picture4), "Text17");
     {
         auto* grid = new QGridLayout(Picture4);
         grid->addWidget(new QLabel(QStringLiteral("Back Color"), Picture4), 0, 0);
@@ -110,7 +102,7 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
 
     // Sloped Text
     Picture1 = Page("Picture1");
-    Text1 = TextBox("Text1", QString(), Picture1);
+    Text1 = Named(new QLineEdit(Picture1), "Text1");
     Combo1 = EditableList("Combo1", Numbers(1, 7), QStringLiteral("1"), Picture1);
     Combo2 = EditableList("Combo2", Numbers(1, 7), QStringLiteral("1"), Picture1);
     {
@@ -129,8 +121,8 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     Picture2 = Page("Picture2");
     lblDivGradient1 = makeSwatch("lblDivGradient1", Qt::black, Picture2);
     lblDivGradient2 = makeSwatch("lblDivGradient2", Qt::white, Picture2);
-    Text2 = TextBox("Text2", QStringLiteral("5"), Picture2);
-    Text3 = TextBox("Text3", QStringLiteral("10"), Picture2);
+    Text2 = Named(new QLineEdit(QStringLiteral("5"), Picture2), "Text2");
+    Text3 = Named(new QLineEdit(QStringLiteral("10"), Picture2), "Text3");
     {
         auto* grid = new QGridLayout(Picture2);
         grid->addWidget(new QLabel(QStringLiteral("Color 1"), Picture2), 0, 0);
@@ -151,7 +143,7 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     lblGradient1 = makeSwatch("lblGradient1", Qt::black, Picture3);
     lblGradient2 = makeSwatch("lblGradient2", Qt::white, Picture3);
     Combo3 = EditableList("Combo3", Numbers(1, 7), QStringLiteral("3"), Picture3);
-    Text16 = TextBox("Text16", QString(), Picture3);
+    Text16 = Named(new QLineEdit(Picture3), "Text16");
     {
         auto* grid = new QGridLayout(Picture3);
         grid->addWidget(new QLabel(QStringLiteral("Color 1"), Picture3), 0, 0);
@@ -178,16 +170,7 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->addWidget(TabStrip1);
-    layout->addWidget(pages, 1);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    TabbedLayout(this, TabStrip1, pages, RightButtons({Command1, Command2}));
 
     Form_Load();
     const QSize hint = sizeHint();
@@ -196,36 +179,15 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
 
 QLabel* CStuff::makeSwatch(const char* name, const QColor& color, QWidget* page)
 {
-    auto* swatch = new QLabel(page);
-    swatch->setObjectName(QString::fromLatin1(name));
-    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-    swatch->setAutoFillBackground(true);
-    swatch->setMinimumSize(855 / kTwipsPerPixel, 285 / kTwipsPerPixel);
-    swatch->setCursor(Qt::PointingHandCursor);
+    QLabel* swatch = ColorSwatch(page, name, color, QSize(855 / kTwipsPerPixel, 285 / kTwipsPerPixel));
     swatch->setToolTip(QStringLiteral("Click to choose a colour"));
-    QPalette pal = swatch->palette();
-    pal.setColor(QPalette::Window, color);
-    swatch->setPalette(pal);
-    swatch->installEventFilter(this);
+    OnClick(swatch, [this, swatch] { pickSwatch(swatch); });
     return swatch;
 }
 
 QString CStuff::swatchColor(const QLabel* swatch)
 {
-    return ColorToHtmlHex(vb::ToVbColor(swatch->palette().color(QPalette::Window)));
-}
-
-bool CStuff::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (QLabel* swatch : {Label22, Label23, lblDivGradient1, lblDivGradient2, lblGradient1, lblGradient2})
-            if (watched == swatch) {
-                pickSwatch(swatch);
-                return true;
-            }
-    }
-    return QDialog::eventFilter(watched, event);
+    return ColorToHtmlHex(vb::ToVbColor(SwatchColor(swatch)));
 }
 
 void CStuff::Form_Load()
@@ -243,12 +205,7 @@ void CStuff::TabStrip1_Click()
 
 void CStuff::pickSwatch(QLabel* swatch)
 {
-    const std::optional<QColor> color = vb::dialogs().chooseColor(QColor());
-    if (!color || !color->isValid())
-        return;
-    QPalette pal = swatch->palette();
-    pal.setColor(QPalette::Window, *color);
-    swatch->setPalette(pal);
+    PickSwatchColor(swatch, QColor());
 }
 
 void CStuff::Text3_Change()

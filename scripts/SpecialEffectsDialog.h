@@ -69,9 +69,6 @@ public:
     // A swatch's colour as "#RRGGBB".
     static QString swatchColor(const QLabel* swatch);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void pickSwatch(QLabel* swatch);
     QLabel* makeSwatch(const char* name, const QColor& color, QWidget* page);

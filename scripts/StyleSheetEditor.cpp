@@ -1,5 +1,6 @@
 #include "scripts/StyleSheetEditor.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
@@ -119,13 +120,9 @@ CSS::CSS(MarkupHost& host, QWidget* parent)
     body->addWidget(modePlace, 0, Qt::AlignTop);
     body->addSpacing(8);
     body->addLayout(right, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command3);
-    buttons->addWidget(Command2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(RightButtons({Command3, Command2}));
 
     // Enter confirms a typed value; it never closes the dialog by surprise.
     for (QPushButton* b : findChildren<QPushButton*>())
@@ -403,11 +400,7 @@ void CSS::emptyStore()
 
 void CSS::pickColour(int p)
 {
-    const std::optional<QColor> chosen = vb::dialogs().chooseColor(m_colour);
-    if (!chosen || !chosen->isValid())
-        return;
-    m_colour = *chosen;
-    m_cboStyle[p]->setEditText(ColorToHtmlHex(vb::ToVbColor(*chosen)));
+    m_colour.PickInto(m_cboStyle[p]);
 }
 
 void CSS::Command2_Click()

@@ -3,6 +3,7 @@
 // mode its opener chose: a style sheet of rules per element (picFull), one element with a
 // STYLE attribute around the selection (picInline), or a STYLE attribute straight into the
 // selection (picInTag).
+#include "editor/DialogSupport.h"
 #include "scripts/StyleSheetMarkup.h"
 
 #include <QColor>
@@ -106,5 +107,5 @@ private:
     std::array<QWidget*, kStyleCategoryCount> m_picStyle{};
     std::array<QLabel*, kStylePropertyCount> m_lblStyle{};
     std::array<QComboBox*, kStylePropertyCount> m_cboStyle{};
-    QColor m_colour = Qt::black; // the colour dialog starts on the colour last picked here
+    RememberedColor m_colour; // the colour dialog starts on the colour last picked here
 };

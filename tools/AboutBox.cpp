@@ -1,16 +1,15 @@
 #include "tools/AboutBox.h"
 
+#include "editor/DialogSupport.h"
 #include "platform/Launcher.h"
 #include "platform/RichTextBox.h"
 #include "tools/SystemReport.h"
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -100,10 +99,8 @@ Form31::Form31(MarkupHost& /*host*/, QWidget* parent)
     layout->addWidget(Label4);
     layout->addWidget(Command1);
 
-    const QSize hint = sizeHint();
-    setFixedSize(std::max(5415 / 15, hint.width()), std::max(5130 / 15, hint.height()));
-    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FixDesignedSize(this, 5415, 5130);
+    CentreOnScreen(this, parent);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Form_Load();

@@ -11,17 +11,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 const QString kFileNotFound = QStringLiteral("File Not Found");
@@ -126,10 +123,8 @@ void propform::build()
     layout->addStretch(1);
     layout->addWidget(Command1, 0, Qt::AlignRight);
 
-    const QSize hint = sizeHint();
-    setFixedSize(std::max(5430 / 15, hint.width()), std::max(5355 / 15, hint.height()));
-    if (QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FixDesignedSize(this, 5430, 5355);
+    CentreOnScreen(this, parentWidget());
 
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });

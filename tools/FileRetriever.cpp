@@ -1,5 +1,6 @@
 #include "tools/FileRetriever.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Universal.h"
@@ -12,14 +13,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <filesystem>
 
 namespace {
 const QString kCopied = QStringLiteral("File Copied!");
 const QString kCannotCopy = QStringLiteral("Cannot Copy File!");
-const QString kDeviceNotReady = QStringLiteral("Device Not Ready");
 } // namespace
 
 bool CopyFileReplacing(const QString& source, const QString& destination)
@@ -102,7 +101,7 @@ Form34::Form34(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     connect(Command1, &QPushButton::clicked, this, &Form34::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form34::Command2_Click);
 
-    FixToolWindow(*this);
+    FixToLayout(this);
     Form_Load();
 }
 
@@ -117,17 +116,12 @@ void Form34::Form_Load()
 
 void Form34::Drive1_Change()
 {
-    if (!Dir1->setPath(Drive1->Drive())) {
-        vb::MsgBox(kDeviceNotReady);
-        const QSignalBlocker quiet(Drive1); // back to the drive the folder list still shows
-        Drive1->setDrive(Dir1->Path());
-    }
+    FollowDrive(Drive1, Dir1);
 }
 
 void Form34::Dir1_Change()
 {
-    if (!File1->setPath(Dir1->Path()))
-        vb::MsgBox(kDeviceNotReady);
+    FollowFolder(Dir1, File1);
 }
 
 void Form34::Command1_Click()

@@ -1,5 +1,6 @@
 #include "tools/FontBrowser.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/FlexGrid.h"
 #include "tools/ToolWindow.h"
@@ -43,7 +44,7 @@ FontBrowser::FontBrowser(MarkupHost& host, QWidget* parent) : QDialog(parent), m
                         400);
     // Wide enough for the caption, the grid centred in it.
     static_cast<QVBoxLayout*>(QDialog::layout())->addStrut(300);
-    FixToolWindow(*this);
+    FixToLayout(this);
 }
 
 void FontBrowser::Form_Load()

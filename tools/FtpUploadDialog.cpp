@@ -1,5 +1,6 @@
 #include "tools/FtpUploadDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Secrets.h"
@@ -71,7 +72,7 @@ frmUpload::frmUpload(MarkupHost& host, QWidget* parent)
     connect(cmdExit, &QPushButton::clicked, this, &frmUpload::cmdExit_Click);
     connect(TimFiler, &QTimer::timeout, this, &frmUpload::TimFiler_Timer);
 
-    FixToolWindow(*this);
+    FixToLayout(this);
     Form_Load();
 }
 

@@ -1,5 +1,6 @@
 #include "tools/MultiFileReplaceDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLists.h"
@@ -14,12 +15,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-const QString kDeviceNotReady = QStringLiteral("Device Not Ready");
 const QString kPattern = QStringLiteral("*.htm;*.html;*.txt");
 const QString kSkipped = QStringLiteral("These files could not be read or written and were left as they were:");
 } // namespace
@@ -106,7 +105,7 @@ Form35::Form35(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     connect(Command2, &QPushButton::clicked, this, &Form35::Command2_Click);
     connect(cmdStop, &QPushButton::clicked, this, &Form35::cmdStop_Click);
 
-    FixToolWindow(*this);
+    FixToLayout(this);
     Form_Load();
 }
 
@@ -128,17 +127,12 @@ void Form35::Form_Load()
 
 void Form35::Drive1_Change()
 {
-    if (!Dir1->setPath(Drive1->Drive())) {
-        vb::MsgBox(kDeviceNotReady);
-        const QSignalBlocker quiet(Drive1); // back to the drive the folder list still shows
-        Drive1->setDrive(Dir1->Path());
-    }
+    FollowDrive(Drive1, Dir1);
 }
 
 void Form35::Dir1_Change()
 {
-    if (!File1->setPath(Dir1->Path()))
-        vb::MsgBox(kDeviceNotReady);
+    FollowFolder(Dir1, File1);
 }
 
 QStringList Form35::chosenFiles() const

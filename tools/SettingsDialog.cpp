@@ -1,5 +1,6 @@
 #include "tools/SettingsDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/FileFilters.h"
 #include "editor/MarkupHost.h"
 #include "editor/TextRules.h"
@@ -416,21 +417,17 @@ void Form21::TabStrip1_Click()
 
 long long Form21::swatchColor(const QLabel* swatch)
 {
-    return ToVbColor(swatch->palette().color(QPalette::Window));
+    return ToVbColor(SwatchColor(swatch));
 }
 
 void Form21::setSwatchColor(QLabel* swatch, long long color)
 {
-    QPalette pal = swatch->palette();
-    pal.setColor(QPalette::Window, FromVbColor(color));
-    swatch->setPalette(pal);
+    SetSwatchColor(swatch, FromVbColor(color));
 }
 
 void Form21::pickColor(QLabel* swatch)
 {
-    const auto chosen = dialogs().chooseColor(FromVbColor(swatchColor(swatch)));
-    if (chosen && chosen->isValid())
-        setSwatchColor(swatch, ToVbColor(*chosen));
+    PickSwatchColor(swatch, SwatchColor(swatch));
 }
 
 void Form21::cmdColor_Click(int index)

@@ -1,6 +1,7 @@
 #include "tools/ThumbnailBrowser.h"
 
 #include "builders/GraphicsDialog.h"
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
@@ -73,7 +74,7 @@ Form32::Form32(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     connect(Command1, &QPushButton::clicked, this, &Form32::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form32::Command2_Click);
 
-    FixToolWindow(*this);
+    FixToLayout(this);
     Form_Load();
 }
 

@@ -1,10 +1,16 @@
 #include "tools/ToolWindow.h"
 
+#include "platform/Dialogs.h"
+#include "platform/FileLists.h"
+
 #include <QDialog>
-#include <QGuiApplication>
-#include <QLayout>
-#include <QPushButton>
-#include <QScreen>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString kDeviceNotReady = QStringLiteral("Device Not Ready");
+
+} // namespace
 
 void SetUpToolWindow(QDialog& window, const QString& designName, const QString& caption,
                      bool closeBox)
@@ -15,15 +21,17 @@ void SetUpToolWindow(QDialog& window, const QString& designName, const QString& 
                           | (closeBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
 }
 
-void FixToolWindow(QDialog& window)
+void FollowDrive(DriveList* drive, FolderList* folders)
 {
-    for (QPushButton* b : window.findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
+    if (!folders->setPath(drive->Drive())) {
+        vb::MsgBox(kDeviceNotReady);
+        const QSignalBlocker quiet(drive); // back to the drive the folder list still shows
+        drive->setDrive(folders->Path());
     }
-    if (window.layout())
-        window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    window.adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+void FollowFolder(FolderList* folders, FileList* files)
+{
+    if (!files->setPath(folders->Path()))
+        vb::MsgBox(kDeviceNotReady);
 }

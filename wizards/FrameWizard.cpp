@@ -427,8 +427,7 @@ void FrameWizard::chkResize_Click()
 
 void FrameWizard::Command3_Click()
 {
-    if (const auto name = PickWebsiteFileName(m_host, FileAsk{}))
-        txtSource->setText(*name);
+    PickWebsiteFileInto(m_host, txtSource);
 }
 
 void FrameWizard::setCellCount(int band, int n)

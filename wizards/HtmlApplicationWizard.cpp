@@ -81,16 +81,12 @@ HTA::HTA(MarkupHost& host, QWidget* parent) : QDialog(parent, kWizardWindowFlags
     options->addWidget(chksysmenu, 1, 1);
     options->addWidget(chkCaption, 2, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addSpacing(8);
     layout->addLayout(options);
     layout->addStretch(1);
-    layout->addLayout(buttons);
+    layout->addLayout(RightButtons({Command2, Command1}));
 
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -20,6 +20,17 @@ inline void SelectPartner(const QListWidget* from, QListWidget* to)
         to->setCurrentRow(row);
 }
 
+// The pairs, entry by entry, as {left text, right text}; a left entry without a partner
+// pairs with an empty text.
+template <class Pair>
+QList<Pair> PairedEntries(const QListWidget* left, const QListWidget* right)
+{
+    QList<Pair> pairs;
+    for (int i = 0; i < left->count(); ++i)
+        pairs.append({left->item(i)->text(), i < right->count() ? right->item(i)->text() : QString()});
+    return pairs;
+}
+
 // Removes the entry at 'row' (nothing when it is -1); afterwards nothing is selected.
 inline void RemoveRow(QListWidget* list, int row)
 {

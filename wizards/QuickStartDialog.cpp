@@ -265,16 +265,7 @@ Form7::Form7(MarkupHost& host, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->addWidget(TabStrip1);
-    layout->addWidget(pages, 1);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
+    TabbedLayout(this, TabStrip1, pages, RightButtons({Command1, Command2}));
 
     Form_Load();
     FixDesignedSize(this, 6690, 4845);
@@ -376,45 +367,36 @@ void Form7::previewName(QComboBox* combo, QWidget* sample, bool background)
 
 void Form7::pickColor(QComboBox* combo, QWidget* sample, bool background)
 {
-    const std::optional<QColor> color = vb::dialogs().chooseColor(m_lastColor);
-    if (!color || !color->isValid())
+    const std::optional<QString> colour = m_colour.Pick();
+    if (!colour)
         return;
-    m_lastColor = *color;
-    SetSampleColor(sample, *color, background);
-    combo->setEditText(ColorToHtmlHex(vb::ToVbColor(*color)));
-}
-
-void Form7::pickFile(QLineEdit* box, const QString& filter)
-{
-    FileAsk ask;
-    ask.filter = filter;
-    if (const std::optional<QString> name = PickWebsiteFileName(m_host, ask))
-        box->setText(*name);
+    SetSampleColor(sample, QColor(*colour), background);
+    combo->setEditText(*colour);
 }
 
 void Form7::cmdStyleSheet_Click()
 {
-    pickFile(txtStyleSheet, QStringLiteral("Style Sheet Files (*.CSS)|*.CSS"));
+    PickWebsiteFileInto(m_host, txtStyleSheet, QStringLiteral("Style Sheet Files (*.CSS)|*.CSS"));
 }
 
 void Form7::Command9_Click()
 {
-    pickFile(Text4, QStringLiteral("All Files (*.*)|*.*"));
+    PickWebsiteFileInto(m_host, Text4, QStringLiteral("All Files (*.*)|*.*"));
 }
 
 void Form7::Command8_Click()
 {
-    pickFile(txtTVCredits, QStringLiteral("HTML Documents (*.htm;*.html)|*.htm;*.html"));
+    PickWebsiteFileInto(m_host, txtTVCredits, QStringLiteral("HTML Documents (*.htm;*.html)|*.htm;*.html"));
 }
 
 void Form7::Command10_Click()
 {
-    pickFile(txtTVInstruct, QStringLiteral("HTML Documents (*.htm;*.html)|*.htm;*.html"));
+    PickWebsiteFileInto(m_host, txtTVInstruct, QStringLiteral("HTML Documents (*.htm;*.html)|*.htm;*.html"));
 }
 
 void Form7::Command11_Click()
 {
-    pickFile(txtTVLogo, QStringLiteral("All Files (*.*)|*.*"));
+    PickWebsiteFileInto(m_host, txtTVLogo, QStringLiteral("All Files (*.*)|*.*"));
 }
 
 QuickStartPage Form7::page() const

@@ -1,6 +1,7 @@
 #pragma once
 // QuickStart: a form on four tabs that writes a page's document type, head and BODY start
 // tag at the caret.
+#include "editor/DialogSupport.h"
 #include "wizards/QuickStartMarkup.h"
 
 #include <QColor>
@@ -102,8 +103,7 @@ public:
 private:
     void previewName(QComboBox* combo, QWidget* sample, bool background);
     void pickColor(QComboBox* combo, QWidget* sample, bool background);
-    void pickFile(QLineEdit* box, const QString& filter);
 
     MarkupHost& m_host;
-    QColor m_lastColor = Qt::black; // offered by the next colour pick
+    RememberedColor m_colour; // offered by the next colour pick
 };

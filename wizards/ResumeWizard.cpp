@@ -100,13 +100,9 @@ Resumer::Resumer(MarkupHost& host, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picFrame, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(RightButtons({Command2, Command1}));
 
     Form_Load();
     FixDesignedSize(this, 6135, 5490);

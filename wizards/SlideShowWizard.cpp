@@ -51,14 +51,10 @@ Slideshow::Slideshow(MarkupHost& host, QWidget* parent)
     add->addWidget(Command4, 2, 1, 1, 2, Qt::AlignRight);
     add->setColumnStretch(1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(Command2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
     layout->addWidget(Frame1);
-    layout->addLayout(buttons);
+    layout->addLayout(RightButtons({cmdOK, Command2}));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -74,10 +70,7 @@ Slideshow::Slideshow(MarkupHost& host, QWidget* parent)
 void Slideshow::Command1_Click()
 {
     // The host's file dialog starts in the website folder.
-    FileAsk ask;
-    ask.filter = QStringLiteral("Graphic Files (*.gif;*.jpg;*.bmp)|*.gif;*.jpg;*.bmp");
-    if (const std::optional<QString> name = PickWebsiteFileName(m_host, ask))
-        txtSRC->setText(*name);
+    PickWebsiteFileInto(m_host, txtSRC, QStringLiteral("Graphic Files (*.gif;*.jpg;*.bmp)|*.gif;*.jpg;*.bmp"));
 }
 
 void Slideshow::Command4_Click()
@@ -112,10 +105,7 @@ void Slideshow::List2_Click()
 
 QList<Slide> Slideshow::slides() const
 {
-    QList<Slide> list;
-    for (int i = 0; i < List1->count(); ++i)
-        list.append({List1->item(i)->text(), i < List2->count() ? List2->item(i)->text() : QString()});
-    return list;
+    return PairedEntries<Slide>(List1, List2);
 }
 
 void Slideshow::cmdOK_Click()

@@ -47,16 +47,12 @@ TOC::TOC(MarkupHost& host, QWidget* parent) : QDialog(parent, kWizardWindowFlags
     add->addWidget(cmdAdd, 2, 1, Qt::AlignRight);
     add->setColumnStretch(1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addLayout(lists, 1);
     layout->addWidget(cmdRemove, 0, Qt::AlignHCenter);
     layout->addWidget(Frame1);
-    layout->addLayout(buttons);
+    layout->addLayout(RightButtons({cmdOK, cmdCancel}));
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
@@ -98,10 +94,7 @@ void TOC::List2_Click()
 
 QList<TocEntry> TOC::entries() const
 {
-    QList<TocEntry> list;
-    for (int i = 0; i < List1->count(); ++i)
-        list.append({List1->item(i)->text(), i < List2->count() ? List2->item(i)->text() : QString()});
-    return list;
+    return PairedEntries<TocEntry>(List1, List2);
 }
 
 void TOC::cmdOK_Click()

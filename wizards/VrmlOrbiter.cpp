@@ -2,6 +2,7 @@
 
 #include "wizards/PairedLists.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/FileFilters.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
@@ -11,7 +12,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
@@ -38,18 +37,6 @@ QString NewPrivateWorldFile()
     if (!file.open())
         return QString();
     return file.fileName();
-}
-
-QLabel* Swatch(QWidget* parent, const char* name, long long color)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    l->setMinimumSize(60, 20);
-    l->setCursor(Qt::PointingHandCursor);
-    Orbiter::SetSwatchColor(l, color);
-    return l;
 }
 
 } // namespace
@@ -116,9 +103,9 @@ Orbiter::Orbiter(MarkupHost& host, QWidget* parent)
     named(Label5, "Label5");
     named(Label6, "Label6");
     const VrmlSiteMap defaults;
-    lblPlanetColor = Swatch(Frame1, "lblPlanetColor", defaults.planetColor);
-    lblSunColor = Swatch(Frame1, "lblSunColor", defaults.sunColor);
-    lblTextColor = Swatch(Frame1, "lblTextColor", defaults.textColor);
+    lblPlanetColor = ColorSwatch(Frame1, "lblPlanetColor", vb::FromVbColor(defaults.planetColor), QSize(60, 20));
+    lblSunColor = ColorSwatch(Frame1, "lblSunColor", vb::FromVbColor(defaults.sunColor), QSize(60, 20));
+    lblTextColor = ColorSwatch(Frame1, "lblTextColor", vb::FromVbColor(defaults.textColor), QSize(60, 20));
     auto* colors = new QGridLayout(Frame1);
     colors->addWidget(Label4, 0, 0);
     colors->addWidget(lblPlanetColor, 0, 1);
@@ -126,8 +113,9 @@ Orbiter::Orbiter(MarkupHost& host, QWidget* parent)
     colors->addWidget(lblSunColor, 1, 1);
     colors->addWidget(Label6, 2, 0);
     colors->addWidget(lblTextColor, 2, 1);
-    for (QLabel* swatch : {lblPlanetColor, lblSunColor, lblTextColor})
-        swatch->installEventFilter(this);
+    OnClick(lblPlanetColor, [this] { lblPlanetColor_Click(); });
+    OnClick(lblSunColor, [this] { lblSunColor_Click(); });
+    OnClick(lblTextColor, [this] { lblTextColor_Click(); });
 
     Frame2 = new QGroupBox(QStringLiteral("Target Frame for Anchors"), this);
     named(Frame2, "Frame2");
@@ -190,14 +178,12 @@ Orbiter::Orbiter(MarkupHost& host, QWidget* parent)
 
 long long Orbiter::SwatchColor(const QLabel* swatch)
 {
-    return vb::ToVbColor(swatch->palette().color(QPalette::Window));
+    return vb::ToVbColor(::SwatchColor(swatch));
 }
 
 void Orbiter::SetSwatchColor(QLabel* swatch, long long color)
 {
-    QPalette pal = swatch->palette();
-    pal.setColor(QPalette::Window, vb::FromVbColor(color));
-    swatch->setPalette(pal);
+    ::SetSwatchColor(swatch, vb::FromVbColor(color));
 }
 
 VrmlSiteMap Orbiter::read() const
@@ -278,27 +264,5 @@ void Orbiter::Command5_Click()
 
 void Orbiter::pickColor(QLabel* swatch)
 {
-    const std::optional<QColor> c = vb::dialogs().chooseColor(swatch->palette().color(QPalette::Window));
-    if (c && c->isValid())
-        SetSwatchColor(swatch, vb::ToVbColor(*c));
-}
-
-bool Orbiter::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == lblPlanetColor) {
-            lblPlanetColor_Click();
-            return true;
-        }
-        if (watched == lblSunColor) {
-            lblSunColor_Click();
-            return true;
-        }
-        if (watched == lblTextColor) {
-            lblTextColor_Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+    PickSwatchColor(swatch, ::SwatchColor(swatch));
 }

@@ -62,9 +62,6 @@ public:
     // The private file the previews are written to (empty before the first preview).
     QString previewFile() const { return m_previewFile; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void pickColor(QLabel* swatch);
 

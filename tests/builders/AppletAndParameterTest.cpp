@@ -2,7 +2,8 @@
 #include "builders/ParameterDialog.h"
 
 #include "platform/FlexGrid.h"
-#include "Printers.h"
+#include "support/DialogTest.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -29,11 +30,7 @@ TEST(AppletMarkup, NameCodebaseAndCodeAlwaysTheRestWhenFilled)
         EXPECT_EQ(AppletMarkup(c.applet), QString(c.markup)) << c.what;
 }
 
-class AppletDialogTest : public ::testing::Test {
-protected:
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-};
+class AppletDialogTest : public vbtest::DialogTest {};
 
 TEST_F(AppletDialogTest, DesignValuesAndTypedFieldsReachTheTag)
 {

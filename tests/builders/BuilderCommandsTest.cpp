@@ -14,7 +14,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
-#include "Printers.h"
+#include "support/Printers.h"
 #include "support/MainWindowFixture.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "builders/HorizontalRuleDialog.h"
 
 #include "InitialColors.h"
-#include "Printers.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 
 #include <QCheckBox>

@@ -1,5 +1,7 @@
 #include "builders/FormBuilder.h"
 #include "builders/FormMarkup.h"
+#include "support/DialogTest.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -7,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -35,11 +35,8 @@ TEST(FormMarkup, MailActionIsWrittenAsTyped)
     EXPECT_EQ(MailFormAction("me@example.com"), "mailto:me@example.com?subject=Posted Data");
 }
 
-class FormBuilder : public ::testing::Test {
+class FormBuilder : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     Form11 dlg{host};
 
     void SetUp() override { dlg.show(); }

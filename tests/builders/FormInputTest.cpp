@@ -1,9 +1,11 @@
 #include "builders/FormInputDialog.h"
 #include "builders/FormInputMarkup.h"
 #include "platform/FlexGrid.h"
+#include "support/Clicks.h"
+#include "support/DialogTest.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
-#include "GridClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +14,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -129,11 +129,8 @@ TEST(FormInputMarkup, QuotesAndMarkupInFieldsAreWrittenUnchanged)
     EXPECT_EQ(FormInputMarkup(in), R"(<INPUT TYPE="HIDDEN" NAME="a"b" VALUE="<x>">)");
 }
 
-class FormInputDialog : public ::testing::Test {
+class FormInputDialog : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     Form23 dlg{host};
 
     void SetUp() override { dlg.show(); }

@@ -1,7 +1,6 @@
 #include "builders/GraphicsDialog.h"
 #include "builders/GraphicsMarkup.h"
 
-#include "Pictures.h"
 #include "app/WebsiteLists.h"
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
@@ -10,6 +9,7 @@
 #include "platform/Settings.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
+#include "support/Pictures.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -101,7 +101,7 @@ TEST(PictureSize, MeasuresEveryFormatFromItsFile)
     };
     for (const auto& p : pictures) {
         const QString path = dir.filePath(p.name);
-        ASSERT_TRUE(buildertest::WritePicture(path, p.w, p.h, p.format)) << p.name;
+        ASSERT_TRUE(vbtest::WritePicture(path, p.w, p.h, p.format)) << p.name;
         EXPECT_EQ(PictureSize(path), QSize(p.w, p.h)) << p.name;
     }
     EXPECT_EQ(PictureSize(dir.filePath("missing.gif")), std::nullopt);
@@ -116,7 +116,7 @@ protected:
     QString picture(const char* name, int w, int h, const char* format)
     {
         const QString path = dir.filePath(name);
-        EXPECT_TRUE(buildertest::WritePicture(path, w, h, format)) << name;
+        EXPECT_TRUE(vbtest::WritePicture(path, w, h, format)) << name;
         return path;
     }
 
@@ -317,9 +317,9 @@ TEST_F(GraphicsMainWindowTest, TheWebsitePanelHandsOverPicturesWithTheirSizes)
 {
     MDIform1& w = start();
     QTemporaryDir site;
-    ASSERT_TRUE(buildertest::WritePicture(QDir(site.path()).filePath("logo.gif"), 88, 31, "gif"));
-    ASSERT_TRUE(buildertest::WritePicture(QDir(site.path()).filePath("photo.jpg"), 1024, 768, "jpg"));
-    ASSERT_TRUE(buildertest::WritePicture(QDir(site.path()).filePath("shot.png"), 50, 40, "png"));
+    ASSERT_TRUE(vbtest::WritePicture(QDir(site.path()).filePath("logo.gif"), 88, 31, "gif"));
+    ASSERT_TRUE(vbtest::WritePicture(QDir(site.path()).filePath("photo.jpg"), 1024, 768, "jpg"));
+    ASSERT_TRUE(vbtest::WritePicture(QDir(site.path()).filePath("shot.png"), 50, 40, "png"));
     ASSERT_FALSE(vbtest::WriteBytes(QDir(site.path()).filePath("world.wrl"), "#VRML V2.0 utf8\n").isEmpty());
     ASSERT_TRUE(w.Picture11->setDir(site.path()));
 

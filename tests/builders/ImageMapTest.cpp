@@ -1,13 +1,14 @@
 #include "builders/ImageMapBuilder.h"
 #include "builders/ImageMapMarkup.h"
 
-#include "Pictures.h"
 #include "editor/DialogSupport.h"
 #include "editor/DocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/Clicks.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
+#include "support/Pictures.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -65,7 +66,7 @@ protected:
     QString picture(const char* name, int w, int h, const char* format = "bmp")
     {
         const QString path = dir.filePath(name);
-        EXPECT_TRUE(buildertest::WritePicture(path, w, h, format)) << name;
+        EXPECT_TRUE(vbtest::WritePicture(path, w, h, format)) << name;
         return path;
     }
     void open(Form30& dlg, const QString& path)
@@ -79,13 +80,7 @@ protected:
     {
         QWidget* target = dlg.Picture1->childAt(inView);
         ASSERT_EQ(target, dlg.Picture2) << inView.x() << "," << inView.y();
-        const QPointF local = target->mapFrom(dlg.Picture1, QPointF(inView));
-        QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), button, button,
-                          Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), button,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
+        vbtest::ClickAt(target, target->mapFrom(dlg.Picture1, QPointF(inView)), button);
     }
     QStringList items(QListWidget* list) const
     {

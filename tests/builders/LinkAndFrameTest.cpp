@@ -2,7 +2,8 @@
 #include "builders/LinkDialog.h"
 #include "builders/ParameterDialog.h"
 
-#include "Printers.h"
+#include "support/DialogTest.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -73,11 +74,7 @@ TEST(LinkMarkup, EachPageWritesItsOwnAnchor)
         EXPECT_EQ(LinkMarkup(c.link), QString(c.markup)) << c.what;
 }
 
-class LinkDialogTest : public ::testing::Test {
-protected:
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-};
+class LinkDialogTest : public vbtest::DialogTest {};
 
 TEST_F(LinkDialogTest, TheSelectionBecomesEveryCaptionAndTheAnchorReplacesIt)
 {
@@ -195,11 +192,7 @@ TEST(FloatingFrameMarkup, AttributesInTheirOrderBorderAndScrollingAlways)
         EXPECT_EQ(FloatingFrameMarkup(c.frame), QString(c.markup)) << c.what;
 }
 
-class FloatingFrameDialogTest : public ::testing::Test {
-protected:
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-};
+class FloatingFrameDialogTest : public vbtest::DialogTest {};
 
 TEST_F(FloatingFrameDialogTest, StartValuesAndEditedFieldsReachTheFrame)
 {

@@ -1,10 +1,12 @@
 #include "builders/ListBuilder.h"
 #include "builders/ListMarkup.h"
-#include "platform/VbColor.h"
 #include "platform/FlexGrid.h"
+#include "platform/VbColor.h"
+#include "support/Clicks.h"
+#include "support/DialogTest.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
-#include "GridClicks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -85,11 +85,8 @@ TEST(ListTypeValue, MapsEachNumberingStyleExactly)
         EXPECT_EQ(ListTypeValue(s.style), QString(s.type)) << s.style;
 }
 
-class ListBuilder : public ::testing::Test {
+class ListBuilder : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     Form9 dlg{host};
 
     void SetUp() override { dlg.show(); }

@@ -3,7 +3,7 @@
 #include "builders/SoundDialog.h"
 
 #include "InitialColors.h"
-#include "Printers.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 
 #include <QCheckBox>

@@ -2,6 +2,9 @@
 #include "builders/ParagraphEditor.h"
 #include "builders/ParagraphMarkup.h"
 #include "platform/RtfReader.h"
+#include "support/Clicks.h"
+#include "support/DialogTest.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -18,8 +21,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -71,19 +72,11 @@ void sendKey(QWidget* w, Qt::Key key, const QString& text = QString())
 
 void clickIn(QWidget* w, Qt::MouseButton button, const QPoint& at = QPoint(5, 5))
 {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), button, button,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(w->mapToGlobal(at)), button,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+    vbtest::ClickAt(w, QPointF(at), button);
 }
 
-class ParagraphBuilder : public ::testing::Test {
+class ParagraphBuilder : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir dir;
     Form10 dlg{host};
 

@@ -6,6 +6,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
 #include "platform/VbColor.h"
+#include "support/DialogTest.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingMarkupHost.h"
@@ -24,7 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include "tagtree/Printers.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,8 @@ const QString kFreshTable = "\n<!-- Begin Table -->\r\n<TABLE CELLPADDING=\"3\" 
                             "<TR>\r\n" + kEmptyCell + kEmptyCell + "</TR>\r\n"
                             "</TABLE>\r\n<!-- End Table -->\r\n";
 
-class TableBuilderTest : public ::testing::Test {
+class TableBuilderTest : public vbtest::DialogTest {
 protected:
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir dir;
 
     // Opens the Table Builder as the menu does, shown while 'act' runs, as a modal show

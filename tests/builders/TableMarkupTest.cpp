@@ -1,7 +1,7 @@
 // The Table Builder's markup, byte for byte, for grid states and settings.
 #include "builders/TableMarkup.h"
 
-#include "tagtree/Printers.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Every kind of script the dialogs generate, loaded into a web page as the preview shows
 // it: it must run without a script error.
-#include "tagtree/Printers.h" // readable Qt strings in failures
+#include "support/Printers.h" // readable Qt strings in failures
 #include "scripts/PremadeScriptMarkup.h"
 #include "scripts/ScriptGeneratorMarkup.h"
 #include "scripts/ScriptTagMarkup.h"
 #include "scripts/SearchFormMarkup.h"
-#include "scripts/GifFile.h"
+#include "support/Pictures.h"
 #include "support/Files.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "tagtree/Printers.h" // readable Qt strings in failures
+#include "support/Printers.h" // readable Qt strings in failures
 #include "scripts/PremadeScriptMarkup.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,14 @@
-#include "tagtree/Printers.h" // readable Qt strings in failures
+#include "support/Printers.h" // readable Qt strings in failures
 #include "scripts/PremadeScriptsDialog.h"
 
 #include "editor/DialogSupport.h"
 #include "platform/FlexGrid.h"
 #include "scripts/PremadeScriptMarkup.h"
 #include "scripts/ScriptGeneratorMarkup.h"
-#include "scripts/GifFile.h"
-#include "scripts/ListClicks.h"
+#include "support/Clicks.h"
 #include "support/Files.h"
+#include "support/DialogTest.h"
+#include "support/Pictures.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -29,26 +30,8 @@ namespace {
 
 using vb::MsgResult;
 
-class PremadeScripts : public ::testing::Test {
+class PremadeScripts : public vbtest::ModalDialogTest<Form28> {
 protected:
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-
-    // Opens the dialog as its command does, with the user acting on it while it is shown.
-    void open(const std::function<void(Form28&)>& act)
-    {
-        bool shown = false;
-        dialogs.onModal = [&](QWidget* w) {
-            auto* form = qobject_cast<Form28*>(w);
-            ASSERT_TRUE(form);
-            shown = true;
-            act(*form);
-        };
-        ShowDialog<Form28>(host);
-        dialogs.onModal = nullptr;
-        EXPECT_TRUE(shown);
-    }
-
     static bool closed(Form28& f) { return f.result() == QDialog::Accepted; }
     static void tab(Form28& f, int position) { f.TabStrip1->setCurrentIndex(position - 1); }
     static QStringList items(QListWidget* list)

@@ -1,6 +1,6 @@
 // The script dialogs reached through the main window's menu items and pop-ups, as the user
 // does, inserting into a real document.
-#include "tagtree/Printers.h" // readable Qt strings in failures
+#include "support/Printers.h" // readable Qt strings in failures
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
 #include "editor/UndoHistory.h"
@@ -14,6 +14,7 @@
 #include "scripts/SearchFormMarkup.h"
 #include "scripts/ServerPageDialog.h"
 #include "support/MainWindowFixture.h"
+#include "support/DialogTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,16 +37,7 @@ protected:
     template <class Dialog>
     void run(const std::function<bool()>& command, const std::function<void(Dialog&)>& act)
     {
-        int shown = 0;
-        dialogs.onModal = [&](QWidget* w) {
-            auto* d = qobject_cast<Dialog*>(w);
-            ASSERT_TRUE(d) << w->objectName().toStdString();
-            ++shown;
-            act(*d);
-        };
-        EXPECT_TRUE(command());
-        dialogs.onModal = nullptr;
-        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(vbtest::ActWhileShown<Dialog>(dialogs, [&] { EXPECT_TRUE(command()); }, act), 1);
     }
     template <class Dialog>
     void run(const char* item, const std::function<void(Dialog&)>& act)

@@ -1,17 +1,13 @@
-#include "tagtree/Printers.h" // readable Qt strings in failures
+#include "support/Printers.h" // readable Qt strings in failures
 #include "scripts/ScriptGeneratorMarkup.h"
+#include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString L(std::initializer_list<QString> lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + "\r\n";
-    return text;
-}
+// The lines, each followed by CR LF.
+const auto L = &vbtest::CrlfText;
 
 TEST(PopupImageMarkup, GrowsTheNamedPictureToItsEndWidth)
 {

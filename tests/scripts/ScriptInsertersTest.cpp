@@ -1,9 +1,10 @@
 // The script tag dialog and the in-tag script dialog.
-#include "tagtree/Printers.h" // readable Qt strings in failures
+#include "support/Printers.h" // readable Qt strings in failures
 #include "editor/DialogSupport.h"
 #include "scripts/InTagScriptDialog.h"
 #include "scripts/ScriptTagDialog.h"
 #include "scripts/ScriptTagMarkup.h"
+#include "support/DialogTest.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -64,24 +65,8 @@ TEST(ScriptEventNames, ThirtyNineInAlphabeticalOrder)
 }
 
 template <class Dialog>
-class Inserter : public ::testing::Test {
+class Inserter : public vbtest::ModalDialogTest<Dialog> {
 protected:
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-
-    void open(const std::function<void(Dialog&)>& act)
-    {
-        bool shown = false;
-        dialogs.onModal = [&](QWidget* w) {
-            auto* d = qobject_cast<Dialog*>(w);
-            ASSERT_TRUE(d);
-            shown = true;
-            act(*d);
-        };
-        ShowDialog<Dialog>(host);
-        dialogs.onModal = nullptr;
-        EXPECT_TRUE(shown);
-    }
     // Types into a combo box of the shown dialog as a user does, over what it holds.
     static void typeInto(QDialog& dialog, QComboBox* box, const char* text)
     {

@@ -1,13 +1,15 @@
 // The server page expressions and the internet search forms.
-#include "tagtree/Printers.h" // readable Qt strings in failures
+#include "support/Printers.h" // readable Qt strings in failures
 #include "editor/DialogSupport.h"
 #include "scripts/SearchFormDialog.h"
 #include "scripts/SearchFormMarkup.h"
 #include "scripts/ServerPageDialog.h"
 #include "scripts/ServerPageMarkup.h"
-#include "scripts/ListClicks.h"
+#include "support/Clicks.h"
+#include "support/DialogTest.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
+#include "support/TextLines.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -21,13 +23,8 @@
 
 namespace {
 
-QString L(std::initializer_list<QString> lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + "\r\n";
-    return text;
-}
+// The lines, each followed by CR LF.
+const auto L = &vbtest::CrlfText;
 
 TEST(ServerPageMarkup, ExpressionsOnOneLine)
 {
@@ -138,29 +135,8 @@ TEST(SearchFormMarkup, UnknownNamesGiveNothing)
     EXPECT_EQ(SearchFormMarkup("yahoo"), "");
 }
 
-template <class Dialog>
-class Opened : public ::testing::Test {
-protected:
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-
-    void open(const std::function<void(Dialog&)>& act)
-    {
-        bool shown = false;
-        dialogs.onModal = [&](QWidget* w) {
-            auto* d = qobject_cast<Dialog*>(w);
-            ASSERT_TRUE(d);
-            shown = true;
-            act(*d);
-        };
-        ShowDialog<Dialog>(host);
-        dialogs.onModal = nullptr;
-        EXPECT_TRUE(shown);
-    }
-};
-
-using ServerPages = Opened<ASP>;
-using Searches = Opened<Form38>;
+using ServerPages = vbtest::ModalDialogTest<ASP>;
+using Searches = vbtest::ModalDialogTest<Form38>;
 
 TEST_F(ServerPages, OpensWithNothingChosen)
 {

@@ -5,6 +5,7 @@
 #include "editor/DocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
@@ -199,12 +200,7 @@ TEST(SpecialEffectsMarkup, StepsBoxNeverRestsAtZero)
 
 namespace {
 
-class SpecialEffectsDialogTest : public ::testing::Test {
-protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-};
+class SpecialEffectsDialogTest : public vbtest::DialogTest {};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "scripts/StyleSheetEditor.h"
 #include "support/MainWindowFixture.h"
+#include "support/DialogTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,16 +29,7 @@ protected:
 
     void run(const char* item, const std::function<void(CSS&)>& act)
     {
-        int shown = 0;
-        dialogs.onModal = [&](QWidget* w) {
-            auto* css = qobject_cast<CSS*>(w);
-            ASSERT_TRUE(css);
-            ++shown;
-            act(*css);
-        };
-        EXPECT_TRUE(main->Dispatch(item));
-        dialogs.onModal = nullptr;
-        EXPECT_EQ(shown, 1) << item;
+        EXPECT_EQ(vbtest::ActWhileShown<CSS>(dialogs, [&] { EXPECT_TRUE(main->Dispatch(item)); }, act), 1) << item;
     }
 
     vb::RichTextBox* editor() { return main->ActiveForm()->Text1; }

@@ -1,5 +1,6 @@
 #include "scripts/StyleSheetEditor.h"
 
+#include "support/DialogTest.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -38,16 +39,9 @@ protected:
     // Opens the editor as its opener does, with the user acting on it while it is shown.
     void open(StyleSheetMode mode, const std::function<void(CSS&)>& act, bool withoutStyleTags = false)
     {
-        bool shown = false;
-        dialogs.onModal = [&](QWidget* w) {
-            auto* css = qobject_cast<CSS*>(w);
-            ASSERT_TRUE(css);
-            shown = true;
-            act(*css);
-        };
-        ShowStyleSheetEditor(host, mode, withoutStyleTags);
-        dialogs.onModal = nullptr;
-        EXPECT_TRUE(shown);
+        EXPECT_GT(vbtest::ActWhileShown<CSS>(
+                      dialogs, [&] { ShowStyleSheetEditor(host, mode, withoutStyleTags); }, act),
+                  0);
     }
 
     static void type(CSS& css, const char* property, const QString& text)

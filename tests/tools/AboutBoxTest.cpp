@@ -7,8 +7,10 @@
 #include "platform/Universal.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
+#include "support/TextLines.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,20 +24,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-QStringList Lines(const QString& text)
-{
-    EXPECT_TRUE(text.endsWith("\r\n"));
-    QStringList lines = text.split("\r\n");
-    lines.removeLast();
-    return lines;
-}
 
 // Sets the user's number format for the life of the object.
 class LocaleScope {
@@ -66,7 +55,7 @@ SystemFacts SampleFacts()
 TEST(SystemReport, TenLinesInTheirOrder)
 {
     LocaleScope c(QLocale::c());
-    EXPECT_EQ(Lines(SystemReport(SampleFacts())),
+    EXPECT_EQ(vbtest::CrlfLines(SystemReport(SampleFacts())),
               (QStringList{"--About Your System--",
                            "Processor Type:  Example CPU",
                            "# Of Processors: 8",
@@ -93,12 +82,12 @@ TEST(SystemReport, UptimeIsHoursWithTwoDecimalsInTheUsersFormat)
         LocaleScope scope(c.locale);
         SystemFacts f = SampleFacts();
         f.uptimeSeconds = c.seconds;
-        EXPECT_EQ(Lines(SystemReport(f)).last(),
+        EXPECT_EQ(vbtest::CrlfLines(SystemReport(f)).last(),
                   QString("System has been running for: %1 Hours").arg(c.hours));
     }
     // Megabytes take the user's decimal sign too.
     LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(Lines(SystemReport(SampleFacts())).at(6), "Physical Memory Available: 510,78125 Megabytes");
+    EXPECT_EQ(vbtest::CrlfLines(SystemReport(SampleFacts())).at(6), "Physical Memory Available: 510,78125 Megabytes");
 }
 
 TEST(SystemReport, FactsAreReadFromTheKernelFiles)
@@ -143,7 +132,7 @@ TEST(SystemReport, NothingReadableGivesZerosNotACrash)
     EXPECT_EQ(f.uptimeSeconds, 0);
     EXPECT_EQ(f.processors, QThread::idealThreadCount());
     LocaleScope c(QLocale::c());
-    EXPECT_EQ(Lines(SystemReport(f)).at(5), "Total Physical Memory: 0 Megabytes");
+    EXPECT_EQ(vbtest::CrlfLines(SystemReport(f)).at(5), "Total Physical Memory: 0 Megabytes");
 }
 
 // The report on this machine agrees with what the kernel says, read here independently.
@@ -160,7 +149,7 @@ TEST(SystemReport, ThisMachinesReportMatchesProc)
         return m.hasMatch() ? m.captured(1).toULongLong() : 0ull;
     };
     const double hoursBefore = vbtest::ReadUtf8("/proc/uptime").section(' ', 0, 0).toDouble() / 3600;
-    const QStringList lines = Lines(SystemReport(ReadSystemFacts()));
+    const QStringList lines = vbtest::CrlfLines(SystemReport(ReadSystemFacts()));
     const double hoursAfter = vbtest::ReadUtf8("/proc/uptime").section(' ', 0, 0).toDouble() / 3600;
 
     ASSERT_EQ(lines.size(), 10);
@@ -204,8 +193,8 @@ TEST_F(AboutBoxTest, ShowsTheProgramTheDisclaimerAndThisComputer)
     EXPECT_TRUE(about.Text2->isReadOnly());
 
     // The report's steady lines match a fresh reading; memory and uptime move.
-    const QStringList shown = Lines(about.Text2->Text());
-    const QStringList fresh = Lines(SystemReport(ReadSystemFacts()));
+    const QStringList shown = vbtest::CrlfLines(about.Text2->Text());
+    const QStringList fresh = vbtest::CrlfLines(SystemReport(ReadSystemFacts()));
     ASSERT_EQ(shown.size(), 10);
     EXPECT_EQ(shown.mid(0, 6), fresh.mid(0, 6));
     EXPECT_EQ(shown[7], fresh[7]);

@@ -8,6 +8,8 @@
 #include "platform/Settings.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
+#include "support/Pictures.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 #include "tagtree/DateTimeStamps.h"
@@ -25,27 +27,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 // A 1 by 1 GIF: Qt reads GIFs but cannot write them.
 const QByteArray kTinyGif = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
-
-QByteArray ImageBytes(int width, int height, const char* format)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format));
-    return bytes;
-}
 
 class NoPlayerLauncher : public vbtest::RecordingLauncher {
 public:
@@ -132,13 +118,13 @@ TEST_F(PropertiesDialogTest, EachKindOfFileShowsWhatFitsIt)
         const char *width, *height;
         int hRange, vRange;
     } cases[] = {
-        {"wide.bmp", ImageBytes(640, 100, "BMP"), true, "", false, "Width: 640", "Height: 100", 9600 - 4935, 0},
-        {"exact.jpg", ImageBytes(329, 161, "JPG"), true, "", false, "Width: 329", "Height: 161", 0, 0},
-        {"tall.JPG", ImageBytes(10, 400, "JPG"), true, "", false, "Width: 10", "Height: 400", 0, 6000 - 2415},
+        {"wide.bmp", vbtest::ImageBytes(640, 100, "BMP"), true, "", false, "Width: 640", "Height: 100", 9600 - 4935, 0},
+        {"exact.jpg", vbtest::ImageBytes(329, 161, "JPG"), true, "", false, "Width: 329", "Height: 161", 0, 0},
+        {"tall.JPG", vbtest::ImageBytes(10, 400, "JPG"), true, "", false, "Width: 10", "Height: 400", 0, 6000 - 2415},
         {"photo.GIF", kTinyGif, true, "", false, "Width: 1", "Height: 1", 0, 0},
-        {"shot.gif.bak", ImageBytes(20, 30, "PNG"), true, "", false, "Width: 20", "Height: 30", 0, 0},
+        {"shot.gif.bak", vbtest::ImageBytes(20, 30, "PNG"), true, "", false, "Width: 20", "Height: 30", 0, 0},
         {"page.htm", "<HTML></HTML>", false, "Not A Web Image", false, "", "", 0, 0},
-        {"logo.png", ImageBytes(20, 30, "PNG"), false, "Not A Web Image", false, "", "", 0, 0},
+        {"logo.png", vbtest::ImageBytes(20, 30, "PNG"), false, "Not A Web Image", false, "", "", 0, 0},
         {"song.wav", "RIFF....WAVE", false, "Not A Web Image", true, "", "", 0, 0},
         {"tune.MID", "MThd", false, "Not A Web Image", true, "", "", 0, 0},
         {"clip.avi", "RIFF....AVI ", false, "Not A Web Image", true, "", "", 0, 0},
@@ -174,7 +160,7 @@ TEST_F(PropertiesDialogTest, EachKindOfFileShowsWhatFitsIt)
 
 TEST_F(PropertiesDialogTest, TheScrollBarsMoveThePicture)
 {
-    propform dlg(host, put("big.bmp", ImageBytes(800, 600, "BMP")));
+    propform dlg(host, put("big.bmp", vbtest::ImageBytes(800, 600, "BMP")));
     EXPECT_EQ(dlg.HScroll1->singleStep(), 30);
     EXPECT_EQ(dlg.HScroll1->pageStep(), 100);
     EXPECT_EQ(dlg.VScroll1->singleStep(), 30);
@@ -251,7 +237,7 @@ TEST_F(PropertiesMenuTest, TheWebsitePanelsPropertiesItemShowsTheSelectedFile)
     websiteHandoffs() = DefaultWebsiteHandoffs();
     load();
     QTemporaryDir site;
-    const QString path = vbtest::WriteBytes(site.filePath("logo.bmp"), ImageBytes(64, 32, "BMP"));
+    const QString path = vbtest::WriteBytes(site.filePath("logo.bmp"), vbtest::ImageBytes(64, 32, "BMP"));
     WebsitePanel* panel = main->Picture11;
     ASSERT_TRUE(panel->setDir(site.path()));
     panel->FileRefresh_Timer();

@@ -6,8 +6,11 @@
 #include "app/WebsiteHandoffs.h"
 #include "app/WebsitePanel.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
+#include "support/Drives.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -19,11 +22,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <unistd.h>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -61,11 +59,8 @@ TEST(CopyFileReplacing, CopiesReplacesInOneStepAndRefusesWhatWouldLoseData)
     EXPECT_FALSE(CopyFileReplacing(f.from.path(), f.dst("x")));
 }
 
-class RetrieverTest : public ::testing::Test {
+class RetrieverTest : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     Folders f;
 
     void SetUp() override
@@ -139,12 +134,11 @@ TEST_F(RetrieverTest, OpensOnTheWebsiteFolderAndCopiesFromAnywhereIntoIt)
 TEST_F(RetrieverTest, ADriveThatIsNotReadySaysSoAndEveryListStaysWhereItWas)
 {
     const QString gone = f.from.filePath("cdrom"); // listed, but nothing there
-    DriveList::VolumeRoots = [gone] { return QStringList{"/", gone}; };
+    const vbtest::ListedDrive cdrom(gone);
     Form34 dlg(host);
     dlg.Drive1->reloadVolumes();
     dialogs.answer(vb::MsgResult::OK);
-    dlg.Drive1->setCurrentIndex(dlg.Drive1->findData(gone)); // as the user picks it
-    DriveList::VolumeRoots = &DriveList::SystemVolumeRoots;
+    vbtest::PickDrive(*dlg.Drive1, gone);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Device Not Ready");
     EXPECT_EQ(dlg.Drive1->Drive(), "/");

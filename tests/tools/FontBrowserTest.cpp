@@ -7,7 +7,9 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/MainWindowFixture.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -16,19 +18,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
-class FontBrowserTest : public ::testing::Test {
-protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-};
+class FontBrowserTest : public vbtest::DialogTest {};
 
 TEST_F(FontBrowserTest, EveryFontHasARowDrawnInItsOwnFaceTheFirstIncluded)
 {

@@ -8,8 +8,10 @@
 #include "app/WebsitePanel.h"
 #include "platform/Secrets.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 #include "tools/LoopbackFtpServer.h"
@@ -28,11 +30,6 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -97,11 +94,8 @@ int ClosedPort()
     return port;
 }
 
-class UploadTest : public ::testing::Test {
+class UploadTest : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir site;
     std::unique_ptr<frmUpload> dlg;
 

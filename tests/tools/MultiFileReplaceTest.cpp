@@ -6,8 +6,11 @@
 #include "editor/DocumentWindow.h"
 #include "app/WebsitePanel.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
+#include "support/Drives.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -20,11 +23,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -124,11 +122,8 @@ TEST_F(ReplaceTree, ARunGoesInOrderNamesWhatItSkipsAndStopsBetweenFiles)
     EXPECT_EQ(vbtest::ReadBytes(many.last()), "old");
 }
 
-class ReplaceDialogTest : public ::testing::Test {
+class ReplaceDialogTest : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir site;
 
     void SetUp() override
@@ -253,12 +248,11 @@ TEST_F(ReplaceDialogTest, DoneDuringARunStopsItAndCloses)
 TEST_F(ReplaceDialogTest, ADriveThatIsNotReadySaysSoAndTheListsStayWhereTheyWere)
 {
     const QString gone = site.filePath("cdrom"); // listed, but nothing there
-    DriveList::VolumeRoots = [gone] { return QStringList{"/", gone}; };
+    const vbtest::ListedDrive cdrom(gone);
     Form35 dlg(host);
     dlg.Drive1->reloadVolumes();
     dialogs.answer(vb::MsgResult::OK);
-    dlg.Drive1->setCurrentIndex(dlg.Drive1->findData(gone)); // as the user picks it
-    DriveList::VolumeRoots = &DriveList::SystemVolumeRoots;
+    vbtest::PickDrive(*dlg.Drive1, gone);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "Device Not Ready");
     EXPECT_EQ(dlg.Drive1->Drive(), "/");

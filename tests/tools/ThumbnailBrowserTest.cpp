@@ -6,13 +6,15 @@
 #include "app/WebsiteHandoffs.h"
 #include "app/WebsitePanel.h"
 #include "builders/GraphicsDialog.h"
-#include "builders/Pictures.h"
 #include "editor/DocumentWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
+#include "support/Pictures.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -27,23 +29,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-QByteArray ImageBytes(int width, int height, const char* format)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format));
-    return bytes;
-}
 
 TEST(Thumbnails, PicturesShrinkByElevenTenthsUntilTheyFitAndNeverGrow)
 {
@@ -77,10 +63,10 @@ TEST(Thumbnails, OnlyNamesHoldingAPictureEndingAreListed)
 TEST(Thumbnails, DamagedAndOversizedPicturesAreNotDecoded)
 {
     QTemporaryDir dir;
-    const QString ok = vbtest::WriteBytes(dir.filePath("ok.jpg"), ImageBytes(3000, 1500, "JPG"));
+    const QString ok = vbtest::WriteBytes(dir.filePath("ok.jpg"), vbtest::ImageBytes(3000, 1500, "JPG"));
     const QString junk = vbtest::WriteBytes(dir.filePath("junk.gif"), "GIF89a but nothing after");
     // A header that claims 40,000 by 40,000 pixels: refused before anything is allocated.
-    QByteArray huge = buildertest::GifBytes(2, 2);
+    QByteArray huge = vbtest::GifBytes(2, 2);
     huge[6] = huge[8] = char(0x40);
     huge[7] = huge[9] = char(0x9C);
     const QString big = vbtest::WriteBytes(dir.filePath("huge.gif"), huge);
@@ -94,20 +80,17 @@ TEST(Thumbnails, DamagedAndOversizedPicturesAreNotDecoded)
     EXPECT_FALSE(ReadThumbnail(dir.filePath("missing.jpg")));
 }
 
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir site;
 
     void SetUp() override
     {
         host.websiteFolder = site.path();
-        put("a.bmp", ImageBytes(200, 100, "BMP"));
+        put("a.bmp", vbtest::ImageBytes(200, 100, "BMP"));
         put("b.gif", "GIF89a damaged");
-        put("c.JPG", ImageBytes(3000, 1500, "JPG"));
-        put("d.gif.old", buildertest::GifBytes(40, 30));
+        put("c.JPG", vbtest::ImageBytes(3000, 1500, "JPG"));
+        put("d.gif.old", vbtest::GifBytes(40, 30));
         put("page.htm", "<HTML>");
     }
 
@@ -244,7 +227,7 @@ TEST_F(BrowserTest, InsertIsDisabledWhileThereIsNoPicture)
 
 TEST_F(BrowserTest, ClosingWhilePicturesAreStillDecodedStopsTheWork)
 {
-    const QByteArray picture = ImageBytes(2000, 1500, "JPG");
+    const QByteArray picture = vbtest::ImageBytes(2000, 1500, "JPG");
     for (int i = 0; i < 60; ++i)
         put(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')), picture);
     for (int i = 0; i < 3; ++i) {
@@ -261,7 +244,7 @@ TEST_F(ThumbnailMenuTest, TheThumbnailButtonLeadsToAnImageInTheActiveDocument)
     websiteHandoffs() = DefaultWebsiteHandoffs();
     load();
     QTemporaryDir site;
-    vbtest::WriteBytes(site.filePath("logo.gif"), buildertest::GifBytes(88, 31));
+    vbtest::WriteBytes(site.filePath("logo.gif"), vbtest::GifBytes(88, 31));
     ASSERT_TRUE(main->Picture11->setDir(site.path()));
     dialogs.onModal = [&](QWidget* w) {
         if (auto* browser = qobject_cast<Form32*>(w)) {

@@ -4,6 +4,7 @@
 #include "wizards/FrameWizard.h"
 #include "wizards/FramesetMarkup.h"
 
+#include "support/DialogTest.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -112,11 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The wizard windows --------------------------------------------------------------------
 
-class FrameWizardTest : public ::testing::Test {
+class FrameWizardTest : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
 
     // Selects a frame as a mouse press on its band's grid does.
     static void select(FrameWizard& w, int cell, int band)

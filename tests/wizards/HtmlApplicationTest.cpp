@@ -1,6 +1,7 @@
 #include "wizards/HtmlApplicationMarkup.h"
 #include "wizards/HtmlApplicationWizard.h"
 
+#include "support/DialogTest.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -49,12 +50,7 @@ TEST(HtmlApplicationMarkup, FieldsAndOptionsMakeTheApplicationElement)
 }
 
 namespace {
-class HtmlApplicationWizardTest : public ::testing::Test {
-protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-};
+class HtmlApplicationWizardTest : public vbtest::DialogTest {};
 
 QStringList Items(const QComboBox* combo)
 {

@@ -4,6 +4,7 @@
 #include "editor/PlainDocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/Clicks.h"
 #include "support/MainWindowFixture.h"
 #include "support/OpenDocuments.h"
 #include "wizards/NewWizards.h"
@@ -40,17 +41,6 @@ protected:
     QStringList captions() const { return vbtest::OpenCaptions(*main); }
 };
 
-void click(QWidget* w)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
-
 } // namespace
 
 TEST_F(NewChooserTest, EveryChoiceOpensOneNumberedCountedWindow)
@@ -72,7 +62,7 @@ TEST_F(NewChooserTest, EveryChoiceOpensOneNumberedCountedWindow)
                     auto* shown = c.findChild<QLabel*>(choice.label);
                     ASSERT_TRUE(shown) << choice.label;
                     EXPECT_EQ(shown->text(), choice.caption) << choice.label;
-                    click(c.findChild<QWidget*>(control));
+                    vbtest::Click(c.findChild<QWidget*>(control));
                     EXPECT_FALSE(c.isVisible()) << "the chooser closes first";
                 });
                 ++number;

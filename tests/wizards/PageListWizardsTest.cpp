@@ -3,6 +3,7 @@
 #include "wizards/TableOfContentsMarkup.h"
 #include "wizards/TableOfContentsWizard.h"
 
+#include "support/DialogTest.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -22,11 +23,8 @@ QStringList Items(const QListWidget* list)
     return items;
 }
 
-class PageListWizardTest : public ::testing::Test {
+class PageListWizardTest : public vbtest::DialogTest {
 protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
 
     void addSlide(Slideshow& dlg, const QString& source, const QString& caption)
     {

@@ -4,6 +4,7 @@
 #include "editor/DocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
@@ -140,12 +141,7 @@ TEST(QuickStartMarkup, ListsHoldTheirEntriesExactly)
 // ---- The dialog ----
 
 namespace {
-class QuickStartDialogTest : public ::testing::Test {
-protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-};
+class QuickStartDialogTest : public vbtest::DialogTest {};
 } // namespace
 
 TEST_F(QuickStartDialogTest, OpensWithItsDefaults)

@@ -1,6 +1,7 @@
 #include "wizards/ResumeMarkup.h"
 #include "wizards/ResumeWizard.h"
 
+#include "support/DialogTest.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -54,12 +55,7 @@ TEST(ResumeMarkup, SectionHeadingsInPageOrder)
 }
 
 namespace {
-class ResumeWizardTest : public ::testing::Test {
-protected:
-    vbtest::TempSettings settings;
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
-};
+class ResumeWizardTest : public vbtest::DialogTest {};
 } // namespace
 
 TEST_F(ResumeWizardTest, FormReadsIntoThePageAndInsertsBeforeClosing)

@@ -5,11 +5,12 @@
 #include "platform/FlexGrid.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/DialogTest.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
-#include "tagtree/Printers.h"
+#include "support/Printers.h"
 #include "wizards/DelimitedTable.h"
 #include "wizards/TableImporter.h"
 
@@ -76,10 +77,8 @@ TEST(DelimitedTable, TheGridsLimitsAndTheFileEncodings)
 
 namespace {
 
-class TableImporterTest : public ::testing::Test {
+class TableImporterTest : public vbtest::DialogTest {
 protected:
-    vbtest::ScriptedDialogs dialogs;
-    vbtest::RecordingMarkupHost host;
     QTemporaryDir dir;
     QStringList shown;
 

@@ -4,10 +4,13 @@
 #include "editor/DocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/Clicks.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
+#include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
+#include "support/TextLines.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,20 +28,7 @@
 #include <gtest/gtest.h>
 
 // Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-QStringList Lines(const QString& world)
-{
-    EXPECT_TRUE(world.endsWith("\r\n"));
-    QStringList lines = world.split("\r\n");
-    lines.removeLast();
-    return lines;
-}
 
 // The world for a small site: one linked page and one without an address.
 const char* const kTwoPlanetWorld[] = {
@@ -101,22 +91,11 @@ QString TwoPlanetText()
 QStringList SphereTranslations(const QString& world)
 {
     QStringList found;
-    for (const QString& line : Lines(world))
+    for (const QString& line : vbtest::CrlfLines(world))
         if (line.startsWith("translation ") && line.split(' ').value(2) == "0"
             && line != "translation 0 0 0")
             found << line.mid(12);
     return found;
-}
-
-void Click(QWidget* w)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
 }
 
 } // namespace
@@ -140,7 +119,7 @@ TEST(VrmlWorld, PlanetsStandOnTheRingAsTheGeneratorAlwaysPlacedThem)
             site.planets.append({QString("P%1").arg(i), ""});
         const QString world = VrmlWorld(site);
         EXPECT_EQ(SphereTranslations(world), c.positions) << c.planets;
-        EXPECT_TRUE(Lines(world).contains(QString("cycleInterval %1").arg(3 * c.planets)));
+        EXPECT_TRUE(vbtest::CrlfLines(world).contains(QString("cycleInterval %1").arg(3 * c.planets)));
     }
 }
 
@@ -170,7 +149,7 @@ TEST(VrmlWorld, AnchorsFollowTheAddressAndTheTargetAsTyped)
     VrmlSiteMap site;
     site.planets = {{"A \"quoted\" one", "http://example.org/a.htm"}};
     site.target = "";
-    const QStringList lines = Lines(VrmlWorld(site));
+    const QStringList lines = vbtest::CrlfLines(VrmlWorld(site));
     const int anchor = int(lines.indexOf("Anchor {"));
     ASSERT_GE(anchor, 0);
     EXPECT_EQ(lines.mid(anchor, 4), (QStringList{"Anchor {", "url [ \"http://example.org/a.htm\" ]",
@@ -292,7 +271,7 @@ TEST_F(OrbiterTest, TheWorldIsBuiltFromTheControls)
     orbiter.txtTarget->setEditText("main");
     Orbiter::SetSwatchColor(orbiter.lblSunColor, vb::RGB(0, 0, 0));
     orbiter.GenerateScene();
-    const QStringList lines = Lines(orbiter.RichTextBox1->Text());
+    const QStringList lines = vbtest::CrlfLines(orbiter.RichTextBox1->Text());
     EXPECT_TRUE(lines.contains("parameter [ \"target=main\" ]"));
     EXPECT_TRUE(lines.contains("emissiveColor 0.000000 0.000000 0.000000"));
 }
@@ -300,10 +279,10 @@ TEST_F(OrbiterTest, TheWorldIsBuiltFromTheControls)
 TEST_F(OrbiterTest, ASwatchTakesTheChosenColourAndKeepsItsOwnOnCancel)
 {
     dialogs.answerColor(QColor(255, 0, 0));
-    Click(orbiter.lblPlanetColor);
+    vbtest::Click(orbiter.lblPlanetColor);
     EXPECT_EQ(Orbiter::SwatchColor(orbiter.lblPlanetColor), vb::RGB(255, 0, 0));
     dialogs.answerColor(std::nullopt);
-    Click(orbiter.lblTextColor);
+    vbtest::Click(orbiter.lblTextColor);
     EXPECT_EQ(Orbiter::SwatchColor(orbiter.lblTextColor), vb::RGB(255, 255, 255));
     dialogs.answerColor(QColor(0, 0, 128));
     orbiter.lblSunColor_Click();

@@ -1,12 +1,15 @@
 #pragma once
-// Picture files for the builders' tests. Qt writes no GIF, so GIFs are put together here.
+// Picture files for tests. Qt reads GIF but does not write it, so GIFs are put together here.
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QString>
 
-namespace buildertest {
+#include <gtest/gtest.h>
+
+namespace vbtest {
 
 // A GIF of one colour. Every pixel's code follows a clear code, so all codes stay three
 // bits wide and no compression table is needed.
@@ -37,7 +40,7 @@ inline QByteArray GifBytes(int width, int height)
             count -= 8;
         }
     };
-    for (int i = 0; i < width * height; ++i) {
+    for (long long i = 0; i < static_cast<long long>(width) * height; ++i) {
         put(4); // clear
         put(0);
     }
@@ -52,17 +55,37 @@ inline QByteArray GifBytes(int width, int height)
     return gif;
 }
 
-// Writes a picture of the size in the format the name's type says ("gif" is written here,
-// every other one by Qt); false when it could not be written.
-inline bool WritePicture(const QString& path, int width, int height, const char* format)
+// A one-colour picture of the size in a format Qt writes ("BMP", "JPG", "PNG"...).
+inline QByteArray ImageBytes(int width, int height, const char* format)
 {
-    if (qstrcmp(format, "gif") == 0) {
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write(GifBytes(width, height)) > 0;
-    }
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(40, 120, 200));
-    return image.save(path, format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format));
+    return bytes;
 }
 
-} // namespace buildertest
+// Writes a picture of the size in the format given ("gif" is put together here, every
+// other one written by Qt); false when it could not be written.
+inline bool WritePicture(const QString& path, int width, int height, const char* format)
+{
+    QByteArray bytes;
+    if (qstrcmp(format, "gif") == 0) {
+        bytes = GifBytes(width, height);
+    } else {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(40, 120, 200));
+        return image.save(path, format);
+    }
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+inline bool WriteGif(const QString& path, int width, int height)
+{
+    return WritePicture(path, width, height, "gif");
+}
+
+} // namespace vbtest
