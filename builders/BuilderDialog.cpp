@@ -42,8 +42,8 @@ QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStrin
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(designName);
-    combo->setEditable(editable);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    if (editable)
+        EditableAsTyped(combo);
     combo->setMaxVisibleItems(16);
     combo->addItems(items);
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));

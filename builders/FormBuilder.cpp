@@ -17,7 +17,7 @@ QComboBox* editableCombo(QWidget* parent, const char* name, const QStringList& e
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(true);
+    EditableAsTyped(c);
     c->addItems(entries);
     c->setCurrentIndex(-1);
     c->setEditText(QString());

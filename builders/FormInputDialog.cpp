@@ -91,7 +91,7 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
     Picture3 = Named(new QFrame(panels), "Picture3");
     Combo1 = new QComboBox(Picture3);
     Combo1->setObjectName("Combo1");
-    Combo1->setEditable(true);
+    EditableAsTyped(Combo1);
     Combo1->addItems({"TOP", "MIDDLE", "BOTTOM"});
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
@@ -102,7 +102,7 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
     Picture4 = Named(new QFrame(panels), "Picture4");
     cboListSize = new QComboBox(Picture4);
     cboListSize->setObjectName("cboListSize");
-    cboListSize->setEditable(true);
+    EditableAsTyped(cboListSize);
     for (int i = 1; i <= 10; ++i)
         cboListSize->addItem(QString::number(i));
     cboListSize->setCurrentIndex(0);
@@ -264,7 +264,7 @@ void Form23::cmdListPlus_Click()
 
 void Form23::cmdListMinus_Click()
 {
-    DropLastRow(Grid1, 1);
+    DropLastRow(Grid1, 1, txtChange);
 }
 
 FormInput Form23::read() const

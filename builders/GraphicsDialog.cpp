@@ -33,9 +33,8 @@ QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items,
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(editable);
     if (editable)
-        c->setInsertPolicy(QComboBox::NoInsert);
+        EditableAsTyped(c);
     c->addItems(items);
     c->setCurrentIndex(-1);
     return c;

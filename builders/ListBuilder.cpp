@@ -226,7 +226,7 @@ void Form9::cmdPlus_Click()
 
 void Form9::cmdMinus_Click()
 {
-    DropLastRow(Grid1, 2); // the fixed row and one item stay
+    DropLastRow(Grid1, 2, Text1); // the fixed row and one item stay
 }
 
 void Form9::Command3_Click()

@@ -75,7 +75,7 @@ void Form33::cmdPlus_Click()
 
 void Form33::cmdMinus_Click()
 {
-    DropLastRow(Grid1, 1);
+    DropLastRow(Grid1, 1, Text1);
 }
 
 QList<Parameter> Form33::read() const

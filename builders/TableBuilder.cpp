@@ -54,8 +54,7 @@ QComboBox* settingsCombo(const char* name, const QStringList& entries, const QSt
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    EditableAsTyped(c);
     c->addItems(entries);
     c->setCurrentIndex(-1);
     c->setEditText(start);

@@ -1,5 +1,7 @@
 #include "editor/DialogSupport.h"
 
+#include <QSignalBlocker>
+
 #include "platform/FlexGrid.h"
 #include "platform/Universal.h"
 #include "platform/VbColor.h"
@@ -203,13 +205,28 @@ void EditCurrentCell(vb::FlexGrid* grid, QLineEdit* box)
     box->selectAll();
 }
 
-bool DropLastRow(vb::FlexGrid* grid, int keep)
+void EditableAsTyped(QComboBox* combo)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+}
+
+bool DropLastRow(vb::FlexGrid* grid, int keep, QLineEdit* editor)
 {
     if (grid->Rows() <= keep)
         return false;
     const int row = grid->Row();
     grid->setRows(grid->Rows() - 1);
-    return grid->Row() != row;
+    if (grid->Row() == row)
+        return false;
+    // The row being edited is gone: the editor shows the cell that is current now, so typing
+    // on cannot carry the removed text into it. Loading it writes nothing back.
+    if (editor) {
+        const QSignalBlocker quiet(editor);
+        editor->setText(grid->Text());
+    }
+    return true;
 }
 
 // ---- Colour swatches --------------------------------------------------------------------

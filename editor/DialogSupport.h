@@ -112,9 +112,14 @@ vb::FlexGrid* RowGrid(QWidget* parent, const char* name, int rows, int cols);
 QVBoxLayout* RowButtons(QPushButton* first, QPushButton* second);
 // A click on a cell: its text in the box, focused and wholly selected, so typing replaces it.
 void EditCurrentCell(vb::FlexGrid* grid, QLineEdit* box);
+
+// Makes a list box editable with its typed text used exactly as typed: nothing completes
+// what is typed, and Enter adds nothing to the list.
+void EditableAsTyped(QComboBox* combo);
 // "-": drops the last row while more than 'keep' rows remain (with everything it holds);
-// true when the current row went with it.
-bool DropLastRow(vb::FlexGrid* grid, int keep);
+// true when the current row went with it, and then the editor (when given) shows the cell
+// that is current now.
+bool DropLastRow(vb::FlexGrid* grid, int keep, QLineEdit* editor = nullptr);
 
 // ---- Colour swatches --------------------------------------------------------------------
 

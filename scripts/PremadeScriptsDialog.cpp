@@ -221,10 +221,7 @@ void Form28::cmdTextPlus_Click()
 
 void Form28::cmdTextMinus_Click()
 {
-    // The row being edited is gone: the editor shows the cell that is current now, so
-    // typing on cannot carry the removed text into it.
-    if (DropLastRow(TextGrid1, 1))
-        TextText1->setText(TextGrid1->Text());
+    DropLastRow(TextGrid1, 1, TextText1);
 }
 
 void Form28::TextGrid1_Click()
@@ -255,8 +252,7 @@ void Form28::cmdLBPlus_Click()
 
 void Form28::cmdLBMinus_Click()
 {
-    if (DropLastRow(LBGrid1, 1))
-        LBText3->setText(LBGrid1->Text());
+    DropLastRow(LBGrid1, 1, LBText3);
 }
 
 void Form28::LBGrid1_Click()

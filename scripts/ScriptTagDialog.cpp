@@ -43,9 +43,7 @@ Form27::Form27(MarkupHost& host, QWidget* parent)
 QComboBox* ScriptCombo(QWidget* parent, const char* name, const QStringList& items, const QString& text)
 {
     auto* combo = Named(new QComboBox(parent), name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr); // what is typed is written as typed
+    EditableAsTyped(combo);
     combo->addItems(items);
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
     combo->setEditText(text);

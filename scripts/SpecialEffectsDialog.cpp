@@ -34,9 +34,7 @@ QComboBox* EditableList(const char* name, const QStringList& items, const QStrin
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr); // typed text stays as typed
+    EditableAsTyped(combo);
     combo->addItems(items);
     const int index = combo->findText(text);
     if (index >= 0)

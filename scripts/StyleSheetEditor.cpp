@@ -235,8 +235,7 @@ QWidget* CSS::buildPropertyPage(int page)
         label->setObjectName(QStringLiteral("lblStyle(%1)").arg(p));
         auto* box = new QComboBox(widget);
         box->setObjectName(QStringLiteral("cboStyle(%1)").arg(p));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        EditableAsTyped(box);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(10);
         box->addItems(StyleSuggestions(p));

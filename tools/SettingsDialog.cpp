@@ -154,9 +154,7 @@ void Form21::buildEditorPage()
     Text1 = named(new QLineEdit(p), QStringLiteral("Text1"));
     Command1 = named(new QPushButton(QStringLiteral("Choose"), p), QStringLiteral("Command1"));
     Combo1 = named(new QComboBox(p), QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setCompleter(nullptr); // typed text stays as typed
+    EditableAsTyped(Combo1);
     Combo1->addItems({"6", "8", "10", "12", "14", "16"});
     Combo1->setEditText(QStringLiteral("10"));
     Combo2 = named(new QComboBox(p), QStringLiteral("Combo2"));

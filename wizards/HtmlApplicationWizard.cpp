@@ -18,9 +18,7 @@ namespace {
 QComboBox* EditableList(const char* name, const QStringList& items, const QString& text, QWidget* parent)
 {
     auto* combo = Named(new QComboBox(parent), name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr); // typed text stays as typed
+    EditableAsTyped(combo);
     combo->addItems(items);
     combo->setCurrentIndex(int(items.indexOf(text)));
     return combo;

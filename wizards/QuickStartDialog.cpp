@@ -73,9 +73,7 @@ Form7::Form7(MarkupHost& host, QWidget* parent)
     {
         QWidget* p = picOption[0];
         Combo7 = Named(new QComboBox(p), "Combo7");
-        Combo7->setEditable(true);
-        Combo7->setInsertPolicy(QComboBox::NoInsert);
-        Combo7->setCompleter(nullptr); // typed text stays as typed
+        EditableAsTyped(Combo7);
         Combo7->addItems(QuickStartDocTypes());
         Combo7->setEditText(QuickStartPage().docType);
         Text1 = Named(new QLineEdit(p), "Text1");
@@ -111,9 +109,7 @@ Form7::Form7(MarkupHost& host, QWidget* parent)
         QWidget* p = picOption[1];
         auto colorBox = [p](const char* name) {
             auto* combo = Named(new QComboBox(p), name);
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setCompleter(nullptr); // typed text stays as typed
+            EditableAsTyped(combo);
             combo->addItems(HtmlColorNames());
             combo->setCurrentIndex(-1);
             combo->setEditText(QString());

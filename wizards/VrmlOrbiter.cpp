@@ -121,8 +121,7 @@ Orbiter::Orbiter(MarkupHost& host, QWidget* parent)
     named(Frame2, "Frame2");
     txtTarget = new QComboBox(Frame2);
     named(txtTarget, "txtTarget");
-    txtTarget->setEditable(true);
-    txtTarget->setInsertPolicy(QComboBox::NoInsert);
+    EditableAsTyped(txtTarget);
     txtTarget->addItems({"_blank", "_parent", "_self", "_top"});
     txtTarget->setCurrentText(defaults.target);
     auto* target = new QVBoxLayout(Frame2);

@@ -143,6 +143,22 @@ TEST_F(ParameterDialogTest, PlusAndMinusAddAndDropTheLastRow)
     EXPECT_EQ(host.inserted, QStringList{"<PARAM NAME=\"keep\" VALUE=\"\">\r\n<PARAM NAME=\"\" VALUE=\"\">\r\n"});
 }
 
+// Dropping the row being edited leaves the box showing the cell that is current now, so
+// typing on never copies the dropped text over another row.
+TEST_F(ParameterDialogTest, MinusOnTheEditedRowNeverCarriesItsTextOver)
+{
+    Form33 dlg(host);
+    dlg.Grid1->setTextMatrix(0, 0, "keep");
+    dlg.cmdPlus_Click();
+    click(dlg, 1, 0);
+    QTest::keyClicks(dlg.Text1, "gone");
+    dlg.cmdMinus_Click();
+    EXPECT_EQ(dlg.Text1->text(), "keep");
+    EXPECT_EQ(dlg.Grid1->TextMatrix(0, 0), "keep");
+    QTest::keyClicks(dlg.Text1, "!");
+    EXPECT_EQ(dlg.Grid1->TextMatrix(0, 0), "keep!");
+}
+
 TEST_F(ParameterDialogTest, CancelInsertsNothingAndEnablesTheMainWindow)
 {
     Form33 dlg(host);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,3 +105,19 @@ TEST_F(FormBuilder, CancelInsertsNothingAndEnablesTheMainWindow)
 }
 
 } // namespace
+
+// What is typed into an editable list is written exactly as typed: nothing completes "GE"
+// to "GET", and Enter adds nothing to the list.
+TEST_F(FormBuilder, TypedListTextStaysAsTyped)
+{
+    dlg.show();
+    for (QComboBox* combo : {dlg.Combo1, dlg.Combo2, dlg.Combo3}) {
+        const int items = combo->count();
+        const QString prefix = combo->itemText(0).left(2);
+        combo->setFocus();
+        QTest::keyClicks(combo, prefix);
+        QTest::keyClick(combo, Qt::Key_Return);
+        EXPECT_EQ(combo->currentText(), prefix) << combo->objectName().toStdString();
+        EXPECT_EQ(combo->count(), items) << combo->objectName().toStdString();
+    }
+}
