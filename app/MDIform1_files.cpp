@@ -3,6 +3,7 @@
 #include "app/MDIform1.h"
 
 #include "platform/Universal.h"
+#include "app/OpenProgress.h"
 #include "app/WebsiteLists.h"
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
@@ -19,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStatusBar>
 
 namespace {
 
@@ -54,15 +56,18 @@ DocumentWindow* MDIform1::OpenDocumentFile(const QString& path, QString* error)
     // Counted at once: a window whose read fails stays open, so it is counted too.
     setOpenDocumentCount(OpenDocumentCount() + 1);
     WaitCursor wait;
+    OpenProgress progress(statusBar());
     if (error)
         error->clear();
     QString reason;
+    progress.phase(0.0, 0.3);
     if (!doc->Text1->LoadFile(path, &reason)) {
         if (error)
             *error = reason.isEmpty() ? QStringLiteral("unreadable") : reason;
         return doc;
     }
     doc->setFilePath(path);
+    progress.phase(0.3, 1.0);
     Smartcolor();
     doc->Saver = true;
     return doc;

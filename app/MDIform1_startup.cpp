@@ -1,8 +1,10 @@
 // Loading the main window from the settings, and shutting down.
 #include "app/MDIform1.h"
 
+#include "app/OpenProgress.h"
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
+#include "editor/EditorText.h"
 #include "editor/WysiwygEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
@@ -16,7 +18,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStatusBar>
 #include <cmath>
+#include <optional>
 
 using namespace vb;
 
@@ -139,10 +143,25 @@ void MDIform1::loadFirstDocument()
     NewNum = 1;
     if (!UseIE)
         menuItem("mnuVisualItem")->setEnabled(false);
+    // The colour settings a run used: a second run with the same ones over the same text
+    // would paint exactly what the first one did.
+    struct ColorSettings {
+        QColor plain, back;
+        bool off = false;
+        bool operator==(const ColorSettings&) const = default;
+    };
+    const auto colorSettings = [] {
+        return ColorSettings{editor::PlainColor(), editor::BackgroundColor(), editor::ColorCodingOff()};
+    };
+    std::optional<ColorSettings> coloured;
     if (!m_commandLine.isEmpty()) {
+        OpenProgress progress(statusBar());
+        progress.phase(0.0, 0.3);
         QString error;
         if (doc->Text1->LoadFile(m_commandLine, &error)) {
             doc->setFilePath(m_commandLine);
+            progress.phase(0.3, 1.0);
+            coloured = colorSettings();
             Smartcolor();
         }
     }
@@ -150,8 +169,10 @@ void MDIform1::loadFirstDocument()
     TextStart = 0;
     doc->Saver = true;
     SetHint(QString());
-    Smartcolor();
-    if (ActiveForm() && ActiveForm()->Text1->Text().isEmpty())
+    // The page loaded above is coloured already; colouring it again would take as long again.
+    if (!coloured || !(*coloured == colorSettings()))
+        Smartcolor();
+    if (ActiveForm() && ActiveForm()->Text1->Length() == 0)
         startup();
 }
 

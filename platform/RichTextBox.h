@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -81,6 +82,11 @@ public:
     QString SelText() const;     // CR LF line ends
     void setSelText(const QString& text); // caret ends after it; takes the first replaced char's format
     void setSelection(int start, int length); // both at once
+    // Replaces the stretches [p, p + length) at the given positions (ascending, apart) by text
+    // in one edit, as replacing the selection at each of them from the last back would: each
+    // replacement takes the format of the first character it replaces, and the caret ends
+    // after the first one. One Change event.
+    void ReplaceRanges(const std::vector<int>& positions, int length, const QString& text);
 
     // Selection formatting. Getters give nullopt over mixed values. With an empty selection,
     // values set apply to the text typed next, and values read are those of the character
@@ -222,7 +228,7 @@ private:
     void onContentsChange(int pos, int removed, int added);
     void markPiecesDirty(int pos, int removed, int added);
     void replaceDocRange(int from, int to, const QString& lfText, const QTextCharFormat& fmt);
-    void patchTextAfterUserEdit(int pos, int removed, int added);
+    QString docText(int from, int to) const; // document text, line ends as U+2029
     void mergeSelFormat(const QTextCharFormat& f);
     void applyCharFormat(QTextCursor& c, const QTextCharFormat& f);
     void setSelParagraphFlag(int flag, bool on);
@@ -235,6 +241,8 @@ private:
     bool refreshPieces(qint64 budgetNs) const; // budget < 0: all; false when some are left
     void scheduleRefresh();
     QList<int> paragraphRuns() const;
+    bool piecesCover(int total) const;
+    void deriveRuns(const std::vector<DocColorRun>& runs, const QList<QTextCharFormat>& formats, int fillColor);
     void applyParagraphs(const QList<int>& runs);
     bool stylesCompatible(const QList<CharStyle>& styles) const;
     void insertRuns(QTextCursor& c, const RichPiece& p, const QList<QTextCharFormat>& formats,
@@ -256,8 +264,9 @@ private:
     QTextCursor m_bulkCursor;   // the selection while painting is suspended
     QTextCursor m_editBlock;    // holds the document's edit block during a bulk update
     mutable QTextCursor m_fmtCursor; // reused by ColorRange
-    mutable QString m_text;     // Text(), kept up to date edit by edit
+    mutable QString m_text;     // Text(), read again after a change of the text
     mutable bool m_textValid = false;
+    bool m_piecesKept = false;  // a change report whose pieces are already up to date
     mutable QList<CachedPiece> m_pieces;
     bool m_refreshPending = false;
     mutable QList<CharStyle> m_styles;
@@ -279,6 +288,7 @@ private:
     mutable Pending m_pendingColour;       // a colour range not yet set (bulk updates only)
     bool m_onlyColours = true;             // no character carries more than a colour
     bool m_mayHaveCentred = false;         // some paragraph may be centred
+    bool m_mayHaveParagraphs = false;      // some paragraph may be centred or bulleted
 };
 
 } // namespace vb

@@ -1,12 +1,14 @@
 #pragma once
 // Shared by the files that implement vb::RichTextBox; not for other code.
 #include "platform/RichTextBox.h"
+#include "platform/WorkProgress.h"
 
 #include <QTextFormat>
+#include <QWidget>
 
 namespace vb::rtb {
 
-constexpr int kPieceSize = 16384; // characters per shared piece of the content
+constexpr int kPieceSize = RichContent::kPieceSize; // characters per shared piece of the content
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBulletProperty = QTextFormat::UserProperty + 1;
 
@@ -20,6 +22,31 @@ inline QString docToCrLf(QString s)
     s.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     return s;
 }
+
+// Keeps a box's view from painting while a long change reports progress: whoever listens
+// may run pending events, and the text is in the middle of the change.
+class HeldView {
+public:
+    explicit HeldView(QWidget* view)
+        : m_view(view), m_held(WorkProgress::Listening() && view->updatesEnabled())
+    {
+        if (m_held)
+            m_view->setUpdatesEnabled(false);
+    }
+    ~HeldView()
+    {
+        if (m_held) {
+            m_view->setUpdatesEnabled(true);
+            m_view->update();
+        }
+    }
+    HeldView(const HeldView&) = delete;
+    HeldView& operator=(const HeldView&) = delete;
+
+private:
+    QWidget* m_view;
+    bool m_held;
+};
 
 } // namespace vb::rtb
 

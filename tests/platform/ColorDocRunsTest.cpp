@@ -62,3 +62,34 @@ TEST(ColorDocRuns, RunsOutsideTheTextOrPaletteAreIgnored)
     EXPECT_EQ(colorAt(box, 1), QColor(Qt::black));
     EXPECT_EQ(colorAt(box, 2), QColor(Qt::blue));
 }
+
+// Painting a whole page keeps the content's pieces up to date without reading the document
+// again: the content must be exactly what reading the painted document gives.
+TEST(ColorDocRuns, ContentAfterPaintingAPageIsWhatTheDocumentHolds)
+{
+    QString doc; // document positions: each line end one character
+    for (int i = 0; doc.size() < 60000; ++i)
+        doc += QStringLiteral("<TD>cell %1</TD> text <!-- note\n%1 --> more<B>\n").arg(i);
+    QList<RichTextBox::DocColorRun> runs;
+    for (qsizetype at = doc.indexOf('<'); at >= 0; at = doc.indexOf('<', at + 1)) {
+        const bool comment = doc.mid(at, 4) == QLatin1String("<!--");
+        const qsizetype end = comment ? doc.indexOf("-->", at) + 3 : doc.indexOf('>', at) + 1;
+        if (end <= 0)
+            break;
+        runs.append({int(at), int(end - at), comment ? 2 : 1});
+        at = end - 1;
+    }
+    QString crlf = doc;
+    crlf.replace('\n', "\r\n");
+
+    RichTextBox kept, read;
+    kept.setText(crlf);
+    read.setText(crlf);
+    read.ColorRange(0, read.Length(), Qt::black); // its pieces must all be read again
+    kept.ColorDocRuns(runs, kPalette, 0);
+    read.ColorDocRuns(runs, kPalette, 0);
+    EXPECT_EQ(kept.Content().toString(), read.Content().toString());
+    EXPECT_EQ(kept.Text(), crlf);
+    EXPECT_EQ(colorAt(kept, 0), QColor(Qt::red));
+    EXPECT_EQ(colorAt(kept, 4), QColor(Qt::black));
+}
