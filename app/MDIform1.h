@@ -178,6 +178,8 @@ public:
     // file cannot be read the window stays open, empty, untitled and counted, and `error`
     // (when given) says why; it is left empty on success.
     DocumentWindow* OpenDocumentFile(const QString& path, QString* error = nullptr);
+    // Reads a file into a document window as its editor's loading does, painted for colouring.
+    bool LoadPainted(DocumentWindow* doc, const QString& path, QString* error = nullptr);
     // Writes the document's text to a file; on failure says which file and why, and
     // leaves the file on disk as it was.
     bool WriteDocument(DocumentWindow* doc, const QString& path);

@@ -3,9 +3,11 @@
 #include "app/MDIform1.h"
 
 #include "platform/Universal.h"
+#include "app/MDIform1_editinghost.h"
 #include "app/OpenProgress.h"
 #include "app/WebsiteLists.h"
 #include "app/WebsitePanel.h"
+#include "editor/ColorEngine.h"
 #include "editor/DocumentWindow.h"
 #include "editor/FetchProgress.h"
 #include "editor/FileFilters.h"
@@ -60,17 +62,28 @@ DocumentWindow* MDIform1::OpenDocumentFile(const QString& path, QString* error)
     if (error)
         error->clear();
     QString reason;
-    progress.phase(0.0, 0.3);
-    if (!doc->Text1->LoadFile(path, &reason)) {
+    progress.phase(0.0, 0.5);
+    if (!LoadPainted(doc, path, &reason)) {
         if (error)
             *error = reason.isEmpty() ? QStringLiteral("unreadable") : reason;
         return doc;
     }
     doc->setFilePath(path);
-    progress.phase(0.3, 1.0);
+    progress.phase(0.5, 1.0);
     Smartcolor();
     doc->Saver = true;
     return doc;
+}
+
+bool MDIform1::LoadPainted(DocumentWindow* doc, const QString& path, QString* error)
+{
+    vb::RichTextBox::DocumentFile file;
+    if (!vb::RichTextBox::ReadDocumentFile(path, &file, error))
+        return false;
+    // Read as the editor's own loading reads it, and shown with its colours already on.
+    MainEditingHost host(*this, doc);
+    editor::ShowFilePainted(host, *doc->Text1, file);
+    return true;
 }
 
 bool MDIform1::WriteDocument(DocumentWindow* doc, const QString& path)

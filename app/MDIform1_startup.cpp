@@ -156,11 +156,11 @@ void MDIform1::loadFirstDocument()
     std::optional<ColorSettings> coloured;
     if (!m_commandLine.isEmpty()) {
         OpenProgress progress(statusBar());
-        progress.phase(0.0, 0.3);
+        progress.phase(0.0, 0.5);
         QString error;
-        if (doc->Text1->LoadFile(m_commandLine, &error)) {
+        if (LoadPainted(doc, m_commandLine, &error)) {
             doc->setFilePath(m_commandLine);
-            progress.phase(0.3, 1.0);
+            progress.phase(0.5, 1.0);
             coloured = colorSettings();
             Smartcolor();
         }

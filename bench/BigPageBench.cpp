@@ -169,7 +169,9 @@ static void BM_BigUndoPointFirst(benchmark::State& state)
         p.doc->ProcessUndo();
     }
 }
-BENCHMARK(BM_BigUndoPointFirst)->Apply(sizes)->Unit(benchmark::kMillisecond);
+// A fixed count of rounds: each opens the page again untimed, which costs far more than the
+// undo point itself.
+BENCHMARK(BM_BigUndoPointFirst)->Apply(sizes)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A later undo point: after a small edit, at the start of the next typing run.
 static void BM_BigUndoPointLater(benchmark::State& state)
@@ -241,6 +243,7 @@ static void BM_BigReplaceAll(benchmark::State& state)
 BENCHMARK(BM_BigReplaceAll)
     ->ArgNames({"KB", "longer"})
     ->ArgsProduct({{100, 1024, 5120, 20480}, {0, 1}})
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 // A page of one long line: opening it from disk until painted, and a letter typed in its

@@ -152,6 +152,7 @@ void RichTextBox::replaceDocRange(int from, int to, const QString& lfText, const
 
 void RichTextBox::onContentsChange(int pos, int removed, int added)
 {
+    ++m_changes;
     if (m_formatDepth == 0)
         m_hint.valid = false; // text may have moved: block positions may have changed
     if (!m_piecesKept)
@@ -699,6 +700,14 @@ void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColo
         ApiScope scope(this);
         m_editBlock.endEditBlock();
     }
+    const size_t key = fill ? paintKey(runs, palette, fillColor, docLength()) : 0;
+    if (fill && m_lastPaint.valid && m_lastPaint.changes == m_changes && m_lastPaint.key == key) {
+        // Painted just so already (a page shown painted, then coloured as every opened page
+        // is): painting again would give the very same formats.
+        if (paused)
+            m_editBlock.beginEditBlock();
+        return;
+    }
     {
         ApiScope scope(this, true);
         HeldView held(viewport());
@@ -757,8 +766,94 @@ void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColo
         if (derive)
             deriveRuns(applied, formats, fillColor);
     }
+    m_lastPaint = {fill, key, m_changes};
     if (paused)
         m_editBlock.beginEditBlock();
+}
+
+size_t RichTextBox::paintKey(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fill, int total)
+{
+    // Runs as they are painted (clipped to the text), the colours and the fill colour.
+    size_t h = qHashMulti(0, fill, total, palette.size());
+    for (const QColor& c : palette)
+        h = qHashMulti(h, c.rgba());
+    for (const DocColorRun& r : runs) {
+        const int a = std::clamp(r.start, 0, total);
+        const int e = std::clamp(r.start + r.length, a, total);
+        if (a == e || r.color < 0 || r.color >= palette.size())
+            continue;
+        h = qHashMulti(h, a, e, r.color);
+    }
+    return h;
+}
+
+void RichTextBox::showPainted(const QString& text, const PagePaint& paint)
+{
+    RichContent content = RichContent::fromPlainText(text);
+    const int total = int(content.length());
+    // The formats painting would give: the text's one format with each colour.
+    const QTextCharFormat base = content.styles.first().toFormat();
+    for (const QColor& color : paint.palette) {
+        QTextCharFormat f = base;
+        f.setForeground(color);
+        content.styles.append(CharStyle::fromFormat(f)); // style 1 + colour index
+    }
+    std::vector<DocColorRun> runs;
+    runs.reserve(size_t(paint.runs.size()));
+    for (const DocColorRun& r : paint.runs) {
+        const int a = std::clamp(r.start, 0, total);
+        const int e = std::clamp(r.start + r.length, a, total);
+        if (a == e || r.color < 0 || r.color >= paint.palette.size())
+            continue;
+        if (!runs.empty() && a < runs.back().start + runs.back().length) {
+            // Runs painted over each other: paint them as ColorDocRuns does.
+            setText(text);
+            ColorDocRuns(paint.runs, paint.palette, paint.fillColor);
+            return;
+        }
+        runs.push_back({a, e - a, r.color});
+    }
+    size_t r = 0;
+    int start = 0;
+    for (RichPiece& piece : content.pieces) {
+        const int end = start + int(piece.text.size());
+        QList<int> out;
+        for (int p = start; p < end;) {
+            while (r < runs.size() && runs[r].start + runs[r].length <= p)
+                ++r;
+            int stop = end, color = paint.fillColor;
+            if (r < runs.size() && runs[r].start <= p) {
+                stop = std::min(end, runs[r].start + runs[r].length);
+                color = runs[r].color;
+            } else if (r < runs.size()) {
+                stop = std::min(end, runs[r].start);
+            }
+            const int style = 1 + color;
+            if (!out.isEmpty() && out.last() == style)
+                out[out.size() - 2] += stop - p;
+            else
+                out << stop - p << style;
+            p = stop;
+        }
+        piece.runs = out;
+        start = end;
+    }
+    // An empty first line types in the text's own format, as after setText.
+    setContentAs(content, 0);
+    m_lastPaint = {true, paintKey(paint.runs, paint.palette, paint.fillColor, docLength()), m_changes};
+}
+
+void RichTextBox::ShowDocumentFile(const DocumentFile& file, bool asText, const PagePaint& paint)
+{
+    const bool fill = paint.fillColor >= 0 && paint.fillColor < paint.palette.size();
+    if ((file.rich && !asText) || !fill) {
+        ShowDocumentFile(file, asText);
+        return;
+    }
+    const DecodedText d = file.rich ? DecodeText(file.bytes) : file.decoded;
+    showPainted(d.text, paint);
+    m_encoding = d.encoding;
+    m_diskStamp = file.stamp;
 }
 
 bool RichTextBox::piecesCover(int total) const

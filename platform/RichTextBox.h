@@ -133,7 +133,15 @@ public:
         int length;
         int color; // index into the palette
     };
+    // A whole-text painting asked for again with nothing changed since it was done (the same
+    // runs, palette and fill colour) has nothing left to do and returns at once.
     void ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fillColor = -1);
+    // A whole-text painting given with the text it is for (see ShowDocumentFile).
+    struct PagePaint {
+        QList<DocColorRun> runs;
+        QList<QColor> palette;
+        int fillColor = 0;
+    };
 
     // Suspends painting while a long run of selection and formatting changes is made
     // (nestable). The changes are applied as one, and the view is brought up to date once
@@ -166,6 +174,10 @@ public:
     };
     static bool ReadDocumentFile(const QString& path, DocumentFile* out, QString* error = nullptr);
     void ShowDocumentFile(const DocumentFile& file, bool asText = false);
+    // The same for a plain-text file (or one shown as text) whose painting is known before it
+    // is shown: the text goes in painted, as ColorDocRuns(paint) would leave it, which costs
+    // far less on a big page than painting it afterwards. A rich-text file is shown as is.
+    void ShowDocumentFile(const DocumentFile& file, bool asText, const PagePaint& paint);
     // The file as this box last read or wrote it; ChangedOnDisk(path, FileStamp()) tells
     // whether something else has changed it since.
     const DiskStamp& FileStamp() const { return m_diskStamp; }
@@ -241,6 +253,9 @@ private:
     bool refreshPieces(qint64 budgetNs) const; // budget < 0: all; false when some are left
     void scheduleRefresh();
     QList<int> paragraphRuns() const;
+    void setContentAs(const RichContent& content, int firstBlockStyle); // -1: its first run's
+    void showPainted(const QString& text, const PagePaint& paint);
+    static size_t paintKey(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fill, int total);
     bool piecesCover(int total) const;
     void deriveRuns(const std::vector<DocColorRun>& runs, const QList<QTextCharFormat>& formats, int fillColor);
     void applyParagraphs(const QList<int>& runs);
@@ -267,6 +282,12 @@ private:
     mutable QString m_text;     // Text(), read again after a change of the text
     mutable bool m_textValid = false;
     bool m_piecesKept = false;  // a change report whose pieces are already up to date
+    quint64 m_changes = 0;      // change reports of the document so far
+    struct LastPaint {
+        bool valid = false;
+        size_t key = 0;
+        quint64 changes = 0;    // m_changes right after it
+    } m_lastPaint;
     mutable QList<CachedPiece> m_pieces;
     bool m_refreshPending = false;
     mutable QList<CharStyle> m_styles;

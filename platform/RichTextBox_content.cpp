@@ -336,6 +336,11 @@ bool RichTextBox::restoreChangedPieces(const RichContent& content)
 
 void RichTextBox::setContent(const RichContent& content)
 {
+    setContentAs(content, -1);
+}
+
+void RichTextBox::setContentAs(const RichContent& content, int firstBlockStyle)
+{
     flushColour();
     {
         ApiScope scope(this);
@@ -370,7 +375,7 @@ void RichTextBox::setContent(const RichContent& content)
             // The first block's own format decides what an empty first line types in.
             for (const RichPiece& p : content.pieces) {
                 if (!p.runs.isEmpty()) {
-                    c.setBlockCharFormat(formats.value(p.runs[1]));
+                    c.setBlockCharFormat(formats.value(firstBlockStyle >= 0 ? firstBlockStyle : p.runs[1]));
                     break;
                 }
             }

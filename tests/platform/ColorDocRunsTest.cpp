@@ -93,3 +93,50 @@ TEST(ColorDocRuns, ContentAfterPaintingAPageIsWhatTheDocumentHolds)
     EXPECT_EQ(colorAt(kept, 0), QColor(Qt::red));
     EXPECT_EQ(colorAt(kept, 4), QColor(Qt::black));
 }
+
+namespace {
+
+// Every character's colour, line ends included, and the text.
+QString colourMap(RichTextBox& box)
+{
+    QString out = box.Text() + QLatin1Char('|');
+    for (int i = 0; i < box.Length(); ++i)
+        out += colorAt(box, i).name() + QLatin1Char(' ');
+    return out;
+}
+
+} // namespace
+
+// A file shown with its painting known beforehand ends exactly as showing it and painting it
+// afterwards; the same painting asked for again right after has nothing to change, but after
+// any change it paints again.
+TEST(ColorDocRuns, AFileShownPaintedEndsAsShowingThenPainting)
+{
+    const QString text = QStringLiteral("\r\n<B>bold</B> and <!-- a\r\ncomment -->\r\n<A HREF=x>link</A>");
+    vb::RichTextBox::DocumentFile file;
+    file.bytes = text.toUtf8();
+    file.decoded = vb::DecodeText(file.bytes);
+    const QList<RichTextBox::DocColorRun> runs = {{1, 3, 1}, {8, 4, 1}, {17, 18, 2}, {36, 9, 1}, {49, 4, 1}};
+    RichTextBox::PagePaint paint;
+    paint.runs = runs;
+    paint.palette = kPalette;
+    paint.fillColor = 0;
+
+    RichTextBox shown, painted;
+    shown.ShowDocumentFile(file, false, paint);
+    painted.ShowDocumentFile(file);
+    painted.ColorDocRuns(runs, kPalette, 0);
+    EXPECT_EQ(colourMap(shown), colourMap(painted));
+    EXPECT_EQ(shown.Text(), text);
+    // An empty first line types in the text's own format, as after showing it plainly.
+    shown.setSelStart(0);
+    painted.setSelStart(0);
+    EXPECT_EQ(shown.SelColor(), painted.SelColor());
+
+    shown.ColorDocRuns(runs, kPalette, 0); // nothing changed: nothing to do
+    EXPECT_EQ(colourMap(shown), colourMap(painted));
+    shown.ColorRange(3, 10, Qt::green);
+    shown.ColorDocRuns(runs, kPalette, 0); // changed since: painted again
+    EXPECT_EQ(colourMap(shown), colourMap(painted));
+    EXPECT_EQ(shown.Content().toString(), painted.Content().toString());
+}
