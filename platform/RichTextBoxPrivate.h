@@ -17,10 +17,24 @@ inline bool isWordChar(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
-inline QString docToCrLf(QString s)
+// The document's line ends (U+2029) as CR LF, in one pass (replacing them in place moves
+// the rest of the text again for every thousand of them: minutes on a big page).
+inline QString docToCrLf(const QString& s)
 {
-    s.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    return s;
+    const qsizetype ends = s.count(QChar::ParagraphSeparator);
+    if (ends == 0)
+        return s;
+    QString out(s.size() + ends, Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const QChar c : s) {
+        if (c == QChar::ParagraphSeparator) {
+            *to++ = u'\r';
+            *to++ = u'\n';
+        } else {
+            *to++ = c;
+        }
+    }
+    return out;
 }
 
 // Keeps a box's view from painting while a long change reports progress: whoever listens
