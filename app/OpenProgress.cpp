@@ -49,6 +49,7 @@ void OpenProgress::report(double fraction)
         m_progress = new QProgressBar(m_bar);
         m_progress->setObjectName(QStringLiteral("OpenProgress"));
         m_progress->setRange(0, 100);
+        m_progress->setMinimumWidth(160);
         m_progress->setMaximumWidth(200);
         m_progress->setFormat(QStringLiteral("Opening %p%"));
         m_bar->addPermanentWidget(m_progress);

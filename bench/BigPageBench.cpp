@@ -78,6 +78,14 @@ void sizes(benchmark::internal::Benchmark* b)
         b->Arg(kb);
 }
 
+// Keys are also typed into a page of 10 KB, the measure of a key's cost on a small page.
+void keySizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("KB");
+    for (int kb : {10, 100, 1024, 5120, 20480})
+        b->Arg(kb);
+}
+
 } // namespace
 
 // Opening a page from disk through the main window (read, show, colour) until it has painted.
@@ -147,13 +155,13 @@ static void BM_BigTypeLetter(benchmark::State& state)
 {
     typeMidPage(state, Qt::Key_X, QStringLiteral("x"));
 }
-BENCHMARK(BM_BigTypeLetter)->Apply(sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigTypeLetter)->Apply(keySizes)->Unit(benchmark::kMicrosecond);
 
 static void BM_BigTypeClosingBracket(benchmark::State& state)
 {
     typeMidPage(state, Qt::Key_Greater, QStringLiteral(">"));
 }
-BENCHMARK(BM_BigTypeClosingBracket)->Apply(sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BigTypeClosingBracket)->Apply(keySizes)->Unit(benchmark::kMicrosecond);
 
 // The first undo point on a page just opened and painted once: the key that starts the
 // first typing run takes it.

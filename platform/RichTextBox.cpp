@@ -710,7 +710,7 @@ void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColo
     }
     {
         ApiScope scope(this, true);
-        HeldView held(viewport());
+        HeldView held(this);
         QTextDocument* doc = document();
         const int total = docLength();
         QTextCursor c(doc);

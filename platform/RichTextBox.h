@@ -151,6 +151,10 @@ public:
     void BeginBulkUpdate();
     void EndBulkUpdate();
     bool InBulkUpdate() const { return m_bulk > 0; }
+    // While held (nestable), the view shows only its background: for long changes during
+    // which the program keeps painting its windows.
+    void holdPainting(bool hold);
+    bool PaintingHeld() const { return m_paintHeld > 0; }
 
     // Files. A rich-text file (starting with "{\rtf") is read as formatted text, anything else
     // as plain text (UTF-8, with or without BOM; otherwise Windows-1252). SaveFile writes the
@@ -274,6 +278,7 @@ private:
     DiskStamp m_diskStamp;
     int m_rightMargin = 0;
     int m_bulk = 0;
+    int m_paintHeld = 0;
     int m_apiDepth = 0;
     int m_formatDepth = 0;     // inside an operation that changes formats only
     QTextCursor m_bulkCursor;   // the selection while painting is suspended

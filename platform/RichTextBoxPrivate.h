@@ -37,28 +37,26 @@ inline QString docToCrLf(const QString& s)
     return out;
 }
 
-// Keeps a box's view from painting while a long change reports progress: whoever listens
-// may run pending events, and the text is in the middle of the change.
+// Keeps a box's view from drawing its text while a long change reports progress: whoever
+// listens may run pending events (the window keeps painting), and the text is in the middle
+// of the change. The view shows its bare background meanwhile.
 class HeldView {
 public:
-    explicit HeldView(QWidget* view)
-        : m_view(view), m_held(WorkProgress::Listening() && view->updatesEnabled())
+    explicit HeldView(RichTextBox* box) : m_box(box), m_held(WorkProgress::Listening())
     {
         if (m_held)
-            m_view->setUpdatesEnabled(false);
+            m_box->holdPainting(true);
     }
     ~HeldView()
     {
-        if (m_held) {
-            m_view->setUpdatesEnabled(true);
-            m_view->update();
-        }
+        if (m_held)
+            m_box->holdPainting(false);
     }
     HeldView(const HeldView&) = delete;
     HeldView& operator=(const HeldView&) = delete;
 
 private:
-    QWidget* m_view;
+    RichTextBox* m_box;
     bool m_held;
 };
 

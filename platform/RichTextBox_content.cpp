@@ -379,7 +379,7 @@ void RichTextBox::setContentAs(const RichContent& content, int firstBlockStyle)
                     break;
                 }
             }
-            HeldView held(viewport());
+            HeldView held(this);
             const qsizetype total = content.length();
             qsizetype done = 0;
             for (const RichPiece& p : content.pieces) {

@@ -22,14 +22,14 @@ TEST(WorkProgress, BigChangesReportProgressWithTheViewHeld)
     {
         WorkProgress listening([&](double f) {
             seen.push_back(f);
-            viewHeld = viewHeld && !box.viewport()->updatesEnabled();
+            viewHeld = viewHeld && box.PaintingHeld();
         });
         box.setText(page);
         ASSERT_GT(seen.size(), 5u);
         EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
         EXPECT_DOUBLE_EQ(seen.back(), 1.0);
         EXPECT_TRUE(viewHeld);
-        EXPECT_TRUE(box.viewport()->updatesEnabled());
+        EXPECT_FALSE(box.PaintingHeld());
 
         seen.clear();
         QList<RichTextBox::DocColorRun> runs;
@@ -38,7 +38,7 @@ TEST(WorkProgress, BigChangesReportProgressWithTheViewHeld)
         box.ColorDocRuns(runs, {Qt::black, Qt::blue}, 0);
         EXPECT_FALSE(seen.empty());
         EXPECT_TRUE(viewHeld);
-        EXPECT_TRUE(box.viewport()->updatesEnabled());
+        EXPECT_FALSE(box.PaintingHeld());
     }
     EXPECT_EQ(box.Text(), page);
     seen.clear();
