@@ -15,6 +15,9 @@ OpenProgress::OpenProgress(QStatusBar* bar)
 {
     ++g_busy;
     m_clock.start();
+    // A window just opened for the page takes its size now, while it is empty: resized with
+    // the page in, its editor would lay the page out again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 OpenProgress::~OpenProgress()
@@ -51,6 +54,9 @@ void OpenProgress::report(double fraction)
         m_progress->setRange(0, 100);
         m_progress->setMinimumWidth(160);
         m_progress->setMaximumWidth(200);
+        // No taller than the panels: a taller status bar would shrink the document area, and
+        // resizing an editor lays its page out again.
+        m_progress->setMaximumHeight(m_bar->fontMetrics().height());
         m_progress->setFormat(QStringLiteral("Opening %p%"));
         m_bar->addPermanentWidget(m_progress);
         m_progress->show();
