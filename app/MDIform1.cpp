@@ -1,4 +1,5 @@
 #include "app/MDIform1.h"
+#include "app/OpenProgress.h"
 
 #include "app/WebsitePanel.h"
 #include "app/WindowStateKeeper.h"
@@ -213,6 +214,10 @@ void MDIform1::mnuExitItem_Click()
 
 void MDIform1::closeEvent(QCloseEvent* event)
 {
+    if (!m_ending && OpenProgress::Busy()) {
+        event->ignore(); // a page is being put into its window: close once it is in
+        return;
+    }
     if (m_ending || MDIForm_QueryUnload())
         event->accept();
     else

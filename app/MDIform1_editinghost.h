@@ -3,6 +3,7 @@
 // document's editor (or one given editor), Color1..Color6, TextStart/TextLength, status
 // panel 4, the pointer and the active document's undo point.
 #include "editor/EditCommands.h"
+#include "platform/RichTextBox.h"
 
 class MDIform1;
 class DocumentWindow;
@@ -28,3 +29,7 @@ private:
     MDIform1& m_main;
     DocumentWindow* m_document;
 };
+
+// Shows a file already read (RichTextBox::ReadDocumentFile) in a document window of the main
+// window, its colours on as it goes in.
+void ShowPainted(MDIform1& main, DocumentWindow* doc, const vb::RichTextBox::DocumentFile& file);

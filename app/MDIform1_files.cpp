@@ -3,8 +3,11 @@
 #include "app/MDIform1.h"
 
 #include "platform/Universal.h"
+#include "app/MDIform1_editinghost.h"
+#include "app/OpenProgress.h"
 #include "app/WebsiteLists.h"
 #include "app/WebsitePanel.h"
+#include "editor/ColorEngine.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentWindow.h"
 #include "editor/FetchProgress.h"
@@ -20,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStatusBar>
 
 namespace {
 
@@ -60,13 +64,22 @@ DocumentWindow* MDIform1::OpenDocumentFile(const QString& path)
     setOpenDocumentCount(OpenDocumentCount() + 1);
     {
         WaitCursor wait;
-        doc->Text1->ShowDocumentFile(file);
+        OpenProgress progress(statusBar());
+        progress.phase(0.0, 0.5);
+        ShowPainted(*this, doc, file);
         doc->setFilePath(path);
+        progress.phase(0.5, 1.0);
         Smartcolor();
         doc->Saver = true;
     }
     TellAboutLineEnds(path, file);
     return doc;
+}
+
+void ShowPainted(MDIform1& main, DocumentWindow* doc, const vb::RichTextBox::DocumentFile& file)
+{
+    MainEditingHost host(main, doc);
+    editor::ShowFilePainted(host, *doc->Text1, file);
 }
 
 bool MDIform1::WriteDocument(DocumentWindow* doc, const QString& path)

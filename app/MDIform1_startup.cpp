@@ -1,10 +1,13 @@
 // Loading the main window from the settings, and shutting down.
 #include "app/MDIform1.h"
 
+#include "app/MDIform1_editinghost.h"
+#include "app/OpenProgress.h"
 #include "app/WebsitePanel.h"
 #include "app/WindowPlacement.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentWindow.h"
+#include "editor/EditorText.h"
 #include "editor/WysiwygEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
@@ -18,7 +21,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStatusBar>
 #include <cmath>
+#include <optional>
 
 using namespace vb;
 
@@ -133,22 +138,39 @@ void MDIform1::loadFirstDocument()
     NewNum = 1;
     if (!UseIE)
         menuItem("mnuVisualItem")->setEnabled(false);
+    // The colour settings a run used: a second run with the same ones over the same text
+    // would paint exactly what the first one did.
+    struct ColorSettings {
+        QColor plain, back;
+        bool off = false;
+        bool operator==(const ColorSettings&) const = default;
+    };
+    const auto colorSettings = [] {
+        return ColorSettings{editor::PlainColor(), editor::BackgroundColor(), editor::ColorCodingOff()};
+    };
+    std::optional<ColorSettings> coloured;
     // A file that cannot be read is named with the reason, and "New 1" stays empty.
     RichTextBox::DocumentFile file;
     const bool loaded = !m_commandLine.isEmpty() && ReadDocumentForOpening(m_commandLine, &file);
     if (loaded) {
-        doc->Text1->ShowDocumentFile(file);
+        OpenProgress progress(statusBar());
+        progress.phase(0.0, 0.5);
+        ShowPainted(*this, doc, file);
         doc->setFilePath(m_commandLine);
+        progress.phase(0.5, 1.0);
+        coloured = colorSettings();
         Smartcolor();
     }
     TextLength = 0;
     TextStart = 0;
     doc->Saver = true;
     SetHint(QString());
-    Smartcolor();
+    // The page loaded above is coloured already; colouring it again would take as long again.
+    if (!coloured || !(*coloured == colorSettings()))
+        Smartcolor();
     if (loaded)
         TellAboutLineEnds(m_commandLine, file);
-    if (ActiveForm() && ActiveForm()->Text1->Text().isEmpty())
+    if (ActiveForm() && ActiveForm()->Text1->Length() == 0)
         startup();
 }
 

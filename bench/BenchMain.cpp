@@ -1,4 +1,6 @@
 // Shared main of every benchmark: an offscreen application, then Google Benchmark.
+#include "BenchProgram.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -12,5 +14,7 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The benchmarks' main window goes before the application object it needs.
+    bench::EndProgram();
     return 0;
 }

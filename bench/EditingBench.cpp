@@ -2,6 +2,7 @@
 // window and a document window as the program runs them: whole-document colouring, typing
 // ">" to close a tag, inserting a table, taking an undo point, and the memory that 31 undo
 // snapshots hold.
+#include "BenchProgram.h"
 #include "SamplePage.h"
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
@@ -30,46 +31,8 @@ const QString& page10K()
     return p;
 }
 
-// One main window for all benchmarks, on a private settings folder, shown offscreen with
-// its document window maximised.
-struct Program {
-    QTemporaryDir config;
-    std::unique_ptr<MDIform1> main;
-    DocumentWindow* doc = nullptr;
-
-    Program()
-    {
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
-        main = std::make_unique<MDIform1>(false);
-        main->MDIForm_Load({"Arial", "Courier"});
-        main->resize(1280, 900);
-        main->show();
-        doc = main->ActiveForm();
-        QApplication::processEvents();
-    }
-    ~Program()
-    {
-        for (auto* d : main->documentWindows())
-            d->Saver = true;
-    }
-    vb::RichTextBox& editor() { return *doc->Text1; }
-
-    // Puts a page into the document as opening a file does, and lets it paint.
-    void open(const QString& page)
-    {
-        editor().setText(page);
-        main->TextStart = main->TextLength = 0;
-        main->Smartcolor();
-        QApplication::processEvents();
-    }
-
-    static Program& get()
-    {
-        static Program p;
-        return p;
-    }
-};
+// One main window for all benchmarks (bench/BenchProgram.h).
+using Program = bench::Program;
 
 void typeKey(vb::RichTextBox& box, int qtKey, const QString& text)
 {
@@ -82,7 +45,7 @@ void typeKey(vb::RichTextBox& box, int qtKey, const QString& text)
 // Whole-document colouring of a page just opened (all text plain).
 static void BM_SmartcolorWholePage(benchmark::State& state)
 {
-    Program& p = Program::get();
+    Program& p = bench::GetProgram();
     const QString& page = state.range(0) ? page1M() : page10K();
     for (auto _ : state) {
         state.PauseTiming();
@@ -100,7 +63,7 @@ BENCHMARK(BM_SmartcolorWholePage)->ArgName("1MB")->Arg(1)->Arg(0)->Unit(benchmar
 // through Text1_KeyDown, Text1_KeyPress (which colours the tag) and the control typing it.
 static void BM_TypeClosingBracketMidPage(benchmark::State& state)
 {
-    Program& p = Program::get();
+    Program& p = bench::GetProgram();
     const QString& page = state.range(0) ? page1M() : page10K();
     p.open(page);
     const int mid = int(page.indexOf("<TD ALIGN", page.size() / 2)) + 8; // "<TD ALIGN" left open
@@ -126,7 +89,7 @@ BENCHMARK(BM_TypeClosingBracketMidPage)->ArgName("1MB")->Arg(1)->Arg(0)->Unit(be
 // colour, insertion and colouring of the inserted range.
 static void BM_PortableColorTable(benchmark::State& state)
 {
-    Program& p = Program::get();
+    Program& p = bench::GetProgram();
     p.open(page1M());
     const QString table = benchpage::TableOf(2048);
     const int mid = int(page1M().indexOf("\r\n", page1M().size() / 2)) + 2;
@@ -149,7 +112,7 @@ BENCHMARK(BM_PortableColorTable)->Unit(benchmark::kMicrosecond);
 // Taking an undo point on the page after a small edit.
 static void BM_UndoPointAfterSmallEdit(benchmark::State& state)
 {
-    Program& p = Program::get();
+    Program& p = bench::GetProgram();
     p.open(page1M());
     vb::RichTextBox& box = p.editor();
     p.doc->ProcessUndo();
@@ -167,7 +130,7 @@ BENCHMARK(BM_UndoPointAfterSmallEdit)->Unit(benchmark::kMicrosecond);
 // The first undo point on a page just opened (nothing to share yet).
 static void BM_UndoPointFirst(benchmark::State& state)
 {
-    Program& p = Program::get();
+    Program& p = bench::GetProgram();
     for (auto _ : state) {
         state.PauseTiming();
         p.open(page1M());
@@ -180,7 +143,7 @@ BENCHMARK(BM_UndoPointFirst)->Unit(benchmark::kMillisecond);
 // Memory held by 31 undo snapshots of the page after 31 small edits spread over it.
 static void BM_UndoMemory31Snapshots(benchmark::State& state)
 {
-    Program& p = Program::get();
+    Program& p = bench::GetProgram();
     size_t bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -211,7 +174,7 @@ BENCHMARK(BM_UndoMemory31Snapshots)->Iterations(3)->Unit(benchmark::kMillisecond
 // redo that returns to the edit, untimed.
 static void BM_UndoStep(benchmark::State& state)
 {
-    Program& p = Program::get();
+    Program& p = bench::GetProgram();
     p.open(page1M());
     vb::RichTextBox& box = p.editor();
     for (auto _ : state) {

@@ -21,15 +21,33 @@ void paintSpans(vb::RichTextBox& box, const std::vector<ColorSpan>& spans, const
         box.ColorRange(s.start, s.length, colors[s.color]);
 }
 
-// The same for a whole page, whose spans are in document positions: everything in the
+// The painting of a whole page, whose spans are in document positions: everything in the
 // plain colour (colors[0]) first, then the spans.
+vb::RichTextBox::PagePaint pagePaint(const std::vector<ColorSpan>& spans, const std::array<QColor, 7>& colors)
+{
+    vb::RichTextBox::PagePaint paint;
+    paint.runs.reserve(qsizetype(spans.size()));
+    for (const ColorSpan& s : spans)
+        paint.runs.append({s.start, s.length, s.color});
+    paint.palette = QList<QColor>(colors.begin(), colors.end());
+    paint.fillColor = 0;
+    return paint;
+}
+
 void paintPage(vb::RichTextBox& box, const std::vector<ColorSpan>& spans, const std::array<QColor, 7>& colors)
 {
-    QList<vb::RichTextBox::DocColorRun> runs;
-    runs.reserve(qsizetype(spans.size()));
-    for (const ColorSpan& s : spans)
-        runs.append({s.start, s.length, s.color});
-    box.ColorDocRuns(runs, QList<QColor>(colors.begin(), colors.end()), 0);
+    const vb::RichTextBox::PagePaint paint = pagePaint(spans, colors);
+    box.ColorDocRuns(paint.runs, paint.palette, paint.fillColor);
+}
+
+// The plain colour and the six tag colours, as a run paints with them.
+std::array<QColor, 7> runColors(ColoringHost& host, const QColor& plain)
+{
+    std::array<QColor, 7> colors;
+    colors[0] = plain;
+    for (int i = 1; i <= 6; ++i)
+        colors[i] = vb::FromVbColor(host.tagColor(i));
+    return colors;
 }
 
 // Painting is suspended for the run and its changes are applied as one; the editor stays in
@@ -91,10 +109,7 @@ void RunSmartcolor(ColoringHost& host)
     // a "-->" starting inside the range is seen whole.
     const QString text = whole ? box->document()->toRawText() : TextAt(*box, textStart, textLength + 2);
 
-    std::array<QColor, 7> colors;
-    colors[0] = plain;
-    for (int i = 1; i <= 6; ++i)
-        colors[i] = vb::FromVbColor(host.tagColor(i));
+    const std::array<QColor, 7> colors = runColors(host, plain);
 
     if (whole) {
         // Everything is painted plain together with the tags, in one pass, below.
@@ -150,6 +165,23 @@ void RunSmartcolor(ColoringHost& host)
     clearRange();
     suspend.end();
     focusEditor(*box);
+}
+
+void ShowFilePainted(ColoringHost& host, vb::RichTextBox& box, const vb::RichTextBox::DocumentFile& file)
+{
+    if (file.rich) {
+        box.ShowDocumentFile(file);
+        return;
+    }
+    // What a whole-document run would paint over this text, worked out as it would be: tags
+    // and comments in their colours unless colouring is off, everything else plain.
+    const QString text = vb::ToLf(file.decoded.text);
+    const std::array<QColor, 7> colors = runColors(host, PlainColor());
+    const bool hasTag = text.contains(QLatin1Char('<'));
+    const bool codingOff = hasTag && ColorCodingOff();
+    const std::vector<ColorSpan> spans =
+        hasTag && !codingOff ? PlanColoring(text, 0, 0, -1).spans : std::vector<ColorSpan>{};
+    box.ShowDocumentFile(file, false, pagePaint(spans, colors));
 }
 
 void PlainUnlessTagColor(ColoringHost& host, vb::RichTextBox& box, const QColor& plain)

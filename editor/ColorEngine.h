@@ -4,9 +4,7 @@
 #include <QColor>
 #include <QString>
 
-namespace vb {
-class RichTextBox;
-}
+#include "platform/RichTextBox.h"
 
 namespace editor {
 
@@ -24,6 +22,12 @@ public:
 
 // Colours the whole text, or the one-shot range, then clears the range.
 void RunSmartcolor(ColoringHost& host);
+
+// Shows a file just read in the box with the colours a whole-document run would give it
+// painted as the text goes in, so that the run that follows, as after every opening, finds
+// nothing left to paint (on a big page that halves the time to open it). A rich-text file is
+// shown as it is.
+void ShowFilePainted(ColoringHost& host, vb::RichTextBox& box, const vb::RichTextBox::DocumentFile& file);
 
 // The colour rules at the caret that typing and paste share (the plain colour given):
 // an unknown colour becomes plain; inside a comment, before its "-->", the comment colour

@@ -115,7 +115,7 @@ bool DocumentWindow::Form_QueryUnload()
     };
     if (Saver)
         return closed();
-    if (IsUntitled() && Text1->Text().isEmpty())
+    if (IsUntitled() && (Text1->Length() == 0))
         return closed();
 
     const MsgResult answer = MsgBox("Do you want to save your document", MsgButtons::YesNoCancel,

@@ -90,14 +90,9 @@ int ReplaceAllHits(vb::RichTextBox& editor, const QString& what, const QString& 
     const std::vector<int> hits = ReplaceAllPositions(editor.Text(), what, replacement, options);
     if (hits.empty())
         return 0;
-    // From the last hit back, so the positions still ahead stay valid; one repaint at the end.
-    editor.BeginBulkUpdate();
-    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
-        editor.setSelStart(*it);
-        editor.setSelLength(int(what.size()));
-        editor.setSelText(replacement);
-    }
-    editor.EndBulkUpdate();
+    // All hits in one edit of the control: replacing them one by one costs a pass over the
+    // document per hit, which on a big page with many hits takes minutes.
+    editor.ReplaceRanges(hits, int(what.size()), replacement);
     const int shift = int(replacement.size() - what.size());
     editor.setSelStart(hits.back() + int(hits.size() - 1) * shift + int(replacement.size()));
     return int(hits.size());

@@ -54,7 +54,7 @@ void Form16::TabStrip1_Click(int index)
         PreviewNow();
         break;
     case 2:
-        if (!Text1->Text().isEmpty()) {
+        if (Text1->Length() > 0) {
             MultiPreview preview(Text1->Text(), PreviewCachePath(m_host.WebsiteFolder()), this);
             vb::ShowModal(&preview);
         }
@@ -78,10 +78,10 @@ void Form16::TabStrip1_Click(int index)
 void Form16::PreviewNow()
 {
     Timer2->stop(); // a pending automatic refresh is dropped
-    if (Text1->Text().isEmpty())
+    if (Text1->Length() == 0)
         return; // the pane keeps what it shows
     ReadPreviewScroll(this, [this](int scroll) {
-        if (Text1->Text().isEmpty())
+        if (Text1->Length() == 0)
             return;
         if (!ShowPreviewPage(scroll))
             vb::MsgBox(QStringLiteral("Trouble with IE"));
@@ -109,10 +109,10 @@ void Form16::Timer1_Timer()
 
 void Form16::Timer2_Timer()
 {
-    if (!Check1->isChecked() || Text1->Text().isEmpty())
+    if (!Check1->isChecked() || Text1->Length() == 0)
         return; // the timer keeps running
     ReadPreviewScroll(this, [this](int scroll) {
-        if (Text1->Text().isEmpty())
+        if (Text1->Length() == 0)
             return;
         ShowPreviewPage(scroll); // a failure is silent; the timer stops all the same
         Timer2->stop();

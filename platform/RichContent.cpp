@@ -251,11 +251,15 @@ RichContent RichContent::fromPlainText(const QString& text, const CharStyle& sty
 {
     RichContent r;
     r.styles.append(style);
-    RichPiece p;
-    p.text = ToLf(text);
-    if (!p.text.isEmpty())
-        p.runs = {int(p.text.size()), 0};
-    r.pieces.append(p);
+    const QString all = ToLf(text);
+    // In pieces of the size a box keeps, so that a box showing it can share them at once.
+    for (qsizetype at = 0; at < all.size() || r.pieces.isEmpty(); at += kPieceSize) {
+        RichPiece p;
+        p.text = all.size() <= kPieceSize ? all : all.mid(at, kPieceSize);
+        if (!p.text.isEmpty())
+            p.runs = {int(p.text.size()), 0};
+        r.pieces.append(p);
+    }
     return r;
 }
 

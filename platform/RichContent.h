@@ -50,6 +50,8 @@ struct RichPiece {
 
 class RichContent {
 public:
+    static constexpr int kPieceSize = 16384; // characters per piece, as a box keeps them
+
     QList<CharStyle> styles;      // indexed by the runs
     QList<RichPiece> pieces;      // in text order
     QList<int> paragraphs;        // flattened (line count, paragraph flags) pairs

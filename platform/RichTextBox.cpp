@@ -143,12 +143,7 @@ void RichTextBox::replaceDocRange(int from, int to, const QString& lfText, const
     flushColour();
     ApiScope scope(this);
     m_hint.valid = false;
-    if (m_textValid) {
-        const int a = fromDocPos(from), b = fromDocPos(to);
-        QString crlf = lfText;
-        crlf.replace(u'\n', QLatin1String("\r\n"));
-        m_text.replace(a, b - a, crlf);
-    }
+    m_textValid = false;
     QTextCursor c(document());
     c.setPosition(from);
     c.setPosition(to, QTextCursor::KeepAnchor);
@@ -157,41 +152,103 @@ void RichTextBox::replaceDocRange(int from, int to, const QString& lfText, const
 
 void RichTextBox::onContentsChange(int pos, int removed, int added)
 {
+    ++m_changes;
     if (m_formatDepth == 0)
         m_hint.valid = false; // text may have moved: block positions may have changed
-    markPiecesDirty(pos, removed, added);
+    if (!m_piecesKept)
+        markPiecesDirty(pos, removed, added);
     if (m_bulk == 0)
         scheduleRefresh();
     if (docLength() == 0)
         m_formatStyle.clear(); // a cleared document numbers its formats afresh
     if (m_apiDepth > 0)
         return;
-    // A change made through the widget itself: typing, deleting, pasting.
-    patchTextAfterUserEdit(pos, removed, added);
+    // A change made through the widget itself: typing, deleting, pasting. The whole text is
+    // read again when next asked for: patching a copy of a big page at every key would cost
+    // the page's size each time.
+    m_textValid = false;
     emit Change();
 }
 
-void RichTextBox::patchTextAfterUserEdit(int pos, int removed, int added)
+QString RichTextBox::docText(int from, int to) const
 {
-    if (!m_textValid)
-        return;
-    if (pos + added > docLength()) { // touches the final paragraph end: rebuild lazily
-        m_textValid = false;
-        return;
-    }
-    const int from = pos + document()->findBlock(pos).blockNumber();
-    int k = from;
-    for (int r = 0; r < removed; ++r) {
-        if (k >= m_text.size()) {
-            m_textValid = false;
-            return;
-        }
-        k += (m_text.at(k) == u'\r' && k + 1 < m_text.size() && m_text.at(k + 1) == u'\n') ? 2 : 1;
-    }
+    if (to <= from)
+        return QString();
     QTextCursor c(document());
-    c.setPosition(pos);
-    c.setPosition(pos + added, QTextCursor::KeepAnchor);
-    m_text.replace(from, k - from, docToCrLf(c.selectedText()));
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    return c.selectedText(); // line ends as U+2029, costs the range only
+}
+
+void RichTextBox::ReplaceRanges(const std::vector<int>& positions, int length, const QString& text)
+{
+    if (positions.empty())
+        return;
+    flushColour();
+    const QString lf = ToLf(text);
+    // Document positions of the stretches in one pass over the text: a text position is its
+    // document position plus the line ends before it, and a position between a CR and its
+    // LF stands for the end of that line (as toDocPos has it).
+    const QString crlf = Text();
+    const qsizetype n = crlf.size();
+    qsizetype scanned = 0;
+    int lineEnds = 0;
+    auto docOf = [&](int pos) {
+        const qsizetype p = std::clamp<qsizetype>(pos, 0, n);
+        if (p < scanned)
+            return toDocPos(pos); // out of order: ask the document
+        for (; scanned < p; ++scanned)
+            lineEnds += crlf.at(scanned) == u'\n';
+        if (p > 0 && p < n && crlf.at(p - 1) == u'\r' && crlf.at(p) == u'\n')
+            return int(p - 1 - lineEnds);
+        return int(p - lineEnds);
+    };
+    struct Range {
+        int from, to;
+    };
+    std::vector<Range> ranges;
+    ranges.reserve(positions.size());
+    for (int pos : positions) {
+        const int a = docOf(pos);
+        // The stretch runs 'length' on from where its start lands: a start between a CR and
+        // its LF lands on the CR (as selecting from there and extending it would).
+        const bool betweenCrLf = pos > 0 && pos < n && crlf.at(pos - 1) == u'\r' && crlf.at(pos) == u'\n';
+        ranges.push_back({a, std::max(a, docOf(pos - int(betweenCrLf) + length))});
+    }
+    {
+        ApiScope scope(this);
+        m_hint.valid = false;
+        m_textValid = false;
+        QTextCursor c(document());
+        c.beginEditBlock();
+        // From the last stretch back, so the positions still ahead stay valid; each takes the
+        // format of the first character it replaces (at an empty stretch, the typing format
+        // there), as replacing the selection does.
+        int caret = -1;
+        for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
+            if (it->from == it->to && lf.isEmpty())
+                continue;
+            QTextCharFormat fmt;
+            if (it->from < it->to) {
+                fmt = formatAt(it->from);
+            } else {
+                QTextCursor at(document());
+                at.setPosition(it->from);
+                fmt = at.charFormat();
+            }
+            c.setPosition(it->from);
+            c.setPosition(it->to, QTextCursor::KeepAnchor);
+            c.insertText(lf, fmt);
+            caret = it->from + int(lf.size());
+        }
+        c.endEditBlock();
+        if (caret >= 0) {
+            QTextCursor sel = cur();
+            sel.setPosition(caret);
+            setCur(sel);
+        }
+    }
+    emit Change();
 }
 
 // ---------------------------------------------------------------- selection
@@ -234,8 +291,7 @@ QString RichTextBox::SelText() const
     const QTextCursor c = cur();
     if (!c.hasSelection())
         return {};
-    const int a = fromDocPos(c.selectionStart());
-    return Text().mid(a, fromDocPos(c.selectionEnd()) - a);
+    return docToCrLf(docText(c.selectionStart(), c.selectionEnd()));
 }
 
 QTextCharFormat RichTextBox::formatAt(int docPos) const
@@ -246,12 +302,11 @@ QTextCharFormat RichTextBox::formatAt(int docPos) const
         const QTextBlock next = b.next();
         return next.isValid() ? next.charFormat() : b.charFormat();
     }
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-        const QTextFragment f = it.fragment();
-        if (docPos < f.position() + f.length())
-            return f.charFormat();
-    }
-    return b.charFormat();
+    // The format of the character before a cursor just after it: found in the document's
+    // fragment tree, not by walking the line (a one-line page has a single line).
+    QTextCursor after(document());
+    after.setPosition(docPos + 1);
+    return after.charFormat();
 }
 
 void RichTextBox::setSelText(const QString& text)
@@ -403,6 +458,7 @@ void RichTextBox::setSelParagraphFlag(int flag, bool on)
 {
     flushColour();
     ApiScope scope(this, true);
+    m_mayHaveParagraphs |= on;
     const QTextCursor c = cur();
     const int from = c.selectionStart(), to = c.selectionEnd();
     QTextCursor edit(document());
@@ -518,10 +574,29 @@ void RichTextBox::SpanBackward(const QString& stopChars)
 {
     const QTextCursor c = cur();
     const int end = fromDocPos(c.selectionEnd());
-    const QString t = Text();
     int s = fromDocPos(c.selectionStart());
-    while (s > 0 && !stopChars.contains(t.at(s - 1)))
+    // Walked back line by line; a line end is its LF, then its CR.
+    QTextBlock b = document()->findBlock(c.selectionStart());
+    QString line = b.text();
+    int off = c.selectionStart() - b.position();
+    while (b.isValid()) {
+        while (off > 0 && !stopChars.contains(line.at(off - 1))) {
+            --off;
+            --s;
+        }
+        if (off > 0)
+            break;
+        const QTextBlock prev = b.previous();
+        if (!prev.isValid() || stopChars.contains(QLatin1Char('\n')))
+            break;
         --s;
+        if (stopChars.contains(QLatin1Char('\r')))
+            break;
+        --s;
+        b = prev;
+        line = b.text();
+        off = int(line.size());
+    }
     setSelection(s, end - s);
 }
 
@@ -615,48 +690,231 @@ void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColo
     if (palette.isEmpty())
         return;
     flushColour();
-    ApiScope scope(this, true);
-    QTextDocument* doc = document();
-    const int total = docLength();
-    QTextCursor c(doc);
-    c.beginEditBlock();
+    const bool fill = fillColor >= 0 && fillColor < palette.size();
+    // Painting a whole page over one format changes no text: the content's pieces keep their
+    // text, and their runs follow from the colour runs, without reading the document again
+    // (so the first undo point after opening a big page costs nothing). That needs the change
+    // report of this painting alone, so a bulk update's pending edit is closed around it.
+    const bool paused = fill && m_bulk > 0;
+    if (paused) {
+        ApiScope scope(this);
+        m_editBlock.endEditBlock();
+    }
+    const size_t key = fill ? paintKey(runs, palette, fillColor, docLength()) : 0;
+    if (fill && m_lastPaint.valid && m_lastPaint.changes == m_changes && m_lastPaint.key == key) {
+        // Painted just so already (a page shown painted, then coloured as every opened page
+        // is): painting again would give the very same formats.
+        if (paused)
+            m_editBlock.beginEditBlock();
+        return;
+    }
+    {
+        ApiScope scope(this, true);
+        HeldView held(this);
+        QTextDocument* doc = document();
+        const int total = docLength();
+        QTextCursor c(doc);
+        c.beginEditBlock();
 
-    std::optional<QTextCharFormat> base = uniformFormat();
-    if (fillColor >= 0 && fillColor < palette.size()) {
-        QTextCharFormat fill = base ? *base : QTextCharFormat();
-        fill.setForeground(palette[fillColor]);
-        c.select(QTextCursor::Document);
-        if (base) {
-            c.setCharFormat(fill); // one format throughout: set, not merged piece by piece
-            base = fill;
-        } else {
-            applyCharFormat(c, fill);
-            base = uniformFormat();
+        std::optional<QTextCharFormat> base = uniformFormat();
+        if (fill) {
+            QTextCharFormat fillFormat = base ? *base : QTextCharFormat();
+            fillFormat.setForeground(palette[fillColor]);
+            c.select(QTextCursor::Document);
+            if (base) {
+                c.setCharFormat(fillFormat); // one format throughout: set, not merged piece by piece
+                base = fillFormat;
+            } else {
+                applyCharFormat(c, fillFormat);
+                base = uniformFormat();
+            }
         }
-    }
 
-    // With one format under everything, a run's new format is that format with the run's
-    // colour, set directly rather than merged fragment by fragment.
-    QList<QTextCharFormat> formats;
-    formats.reserve(palette.size());
-    for (const QColor& color : palette) {
-        QTextCharFormat f = base ? *base : QTextCharFormat();
-        f.setForeground(color);
-        formats.append(f);
+        // With one format under everything, a run's new format is that format with the run's
+        // colour, set directly rather than merged fragment by fragment.
+        QList<QTextCharFormat> formats;
+        formats.reserve(palette.size());
+        for (const QColor& color : palette) {
+            QTextCharFormat f = base ? *base : QTextCharFormat();
+            f.setForeground(color);
+            formats.append(f);
+        }
+        std::vector<DocColorRun> applied; // clipped, in the order painted
+        applied.reserve(size_t(runs.size()));
+        bool ordered = true;
+        for (const DocColorRun& r : runs) {
+            const int a = std::clamp(r.start, 0, total);
+            const int e = std::clamp(r.start + r.length, a, total);
+            if (a == e || r.color < 0 || r.color >= formats.size())
+                continue;
+            if (!applied.empty() && a < applied.back().start + applied.back().length)
+                ordered = false;
+            applied.push_back({a, e - a, r.color});
+            if (applied.size() % 4096 == 0)
+                WorkProgress::Report(qsizetype(applied.size()), runs.size());
+            c.setPosition(a);
+            c.setPosition(e, QTextCursor::KeepAnchor);
+            if (base)
+                c.setCharFormat(formats[r.color]);
+            else
+                applyCharFormat(c, formats[r.color]);
+        }
+        const bool derive = fill && base && ordered && piecesCover(total);
+        m_piecesKept = derive;
+        c.endEditBlock();
+        m_piecesKept = false;
+        if (derive)
+            deriveRuns(applied, formats, fillColor);
     }
+    m_lastPaint = {fill, key, m_changes};
+    if (paused)
+        m_editBlock.beginEditBlock();
+}
+
+size_t RichTextBox::paintKey(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fill, int total)
+{
+    // Runs as they are painted (clipped to the text), the colours and the fill colour.
+    size_t h = qHashMulti(0, fill, total, palette.size());
+    for (const QColor& c : palette)
+        h = qHashMulti(h, c.rgba());
     for (const DocColorRun& r : runs) {
         const int a = std::clamp(r.start, 0, total);
         const int e = std::clamp(r.start + r.length, a, total);
-        if (a == e || r.color < 0 || r.color >= formats.size())
+        if (a == e || r.color < 0 || r.color >= palette.size())
             continue;
-        c.setPosition(a);
-        c.setPosition(e, QTextCursor::KeepAnchor);
-        if (base)
-            c.setCharFormat(formats[r.color]);
-        else
-            applyCharFormat(c, formats[r.color]);
+        h = qHashMulti(h, a, e, r.color);
     }
-    c.endEditBlock();
+    return h;
+}
+
+void RichTextBox::showPainted(const QString& text, const PagePaint& paint)
+{
+    RichContent content = RichContent::fromPlainText(text);
+    const int total = int(content.length());
+    // The formats painting would give: the text's one format with each colour.
+    const QTextCharFormat base = content.styles.first().toFormat();
+    for (const QColor& color : paint.palette) {
+        QTextCharFormat f = base;
+        f.setForeground(color);
+        content.styles.append(CharStyle::fromFormat(f)); // style 1 + colour index
+    }
+    std::vector<DocColorRun> runs;
+    runs.reserve(size_t(paint.runs.size()));
+    for (const DocColorRun& r : paint.runs) {
+        const int a = std::clamp(r.start, 0, total);
+        const int e = std::clamp(r.start + r.length, a, total);
+        if (a == e || r.color < 0 || r.color >= paint.palette.size())
+            continue;
+        if (!runs.empty() && a < runs.back().start + runs.back().length) {
+            // Runs painted over each other: paint them as ColorDocRuns does.
+            setText(text);
+            ColorDocRuns(paint.runs, paint.palette, paint.fillColor);
+            return;
+        }
+        runs.push_back({a, e - a, r.color});
+    }
+    size_t r = 0;
+    int start = 0;
+    for (RichPiece& piece : content.pieces) {
+        const int end = start + int(piece.text.size());
+        QList<int> out;
+        for (int p = start; p < end;) {
+            while (r < runs.size() && runs[r].start + runs[r].length <= p)
+                ++r;
+            int stop = end, color = paint.fillColor;
+            if (r < runs.size() && runs[r].start <= p) {
+                stop = std::min(end, runs[r].start + runs[r].length);
+                color = runs[r].color;
+            } else if (r < runs.size()) {
+                stop = std::min(end, runs[r].start);
+            }
+            const int style = 1 + color;
+            if (!out.isEmpty() && out.last() == style)
+                out[out.size() - 2] += stop - p;
+            else
+                out << stop - p << style;
+            p = stop;
+        }
+        piece.runs = out;
+        start = end;
+    }
+    // An empty first line types in the text's own format, as after setText.
+    setContentAs(content, 0);
+    m_lastPaint = {true, paintKey(paint.runs, paint.palette, paint.fillColor, docLength()), m_changes};
+}
+
+void RichTextBox::ShowDocumentFile(const DocumentFile& file, bool asText, const PagePaint& paint)
+{
+    const bool fill = paint.fillColor >= 0 && paint.fillColor < paint.palette.size();
+    if ((file.rich && !asText) || !fill) {
+        ShowDocumentFile(file, asText);
+        return;
+    }
+    const DecodedText d = file.rich ? DecodeText(file.bytes) : file.decoded;
+    showPainted(d.text, paint);
+    m_encoding = d.encoding;
+    m_diskStamp = file.stamp;
+}
+
+bool RichTextBox::piecesCover(int total) const
+{
+    qint64 sum = 0;
+    for (const CachedPiece& p : m_pieces)
+        sum += p.length;
+    return sum == total;
+}
+
+void RichTextBox::deriveRuns(const std::vector<DocColorRun>& runs, const QList<QTextCharFormat>& formats,
+                             int fillColor)
+{
+    // Style numbers are given in text order, as reading the document from the start would.
+    QList<int> styleOfColor(formats.size(), -1);
+    auto styleOf = [&](int color) {
+        int& id = styleOfColor[color];
+        if (id < 0) {
+            const CharStyle st = CharStyle::fromFormat(formats[color]);
+            id = m_styleIds.value(st, -1);
+            if (id < 0) {
+                id = int(m_styles.size());
+                m_styles.append(st);
+                m_styleIds.insert(st, id);
+            }
+        }
+        return id;
+    };
+    size_t r = 0;
+    int start = 0;
+    for (CachedPiece& piece : m_pieces) {
+        const int end = start + piece.length;
+        if (piece.dirty) { // its text is read again anyway, with these colours
+            start = end;
+            continue;
+        }
+        QList<int> out;
+        auto add = [&out](int len, int style) {
+            if (!out.isEmpty() && out.last() == style)
+                out[out.size() - 2] += len;
+            else
+                out << len << style;
+        };
+        while (r < runs.size() && runs[r].start + runs[r].length <= start)
+            ++r;
+        for (int p = start; p < end;) {
+            while (r < runs.size() && runs[r].start + runs[r].length <= p)
+                ++r;
+            int stop = end, color = fillColor;
+            if (r < runs.size() && runs[r].start <= p) {
+                stop = std::min(end, runs[r].start + runs[r].length);
+                color = runs[r].color;
+            } else if (r < runs.size()) {
+                stop = std::min(end, runs[r].start);
+            }
+            add(stop - p, styleOf(color));
+            p = stop;
+        }
+        piece.piece.runs = out;
+        start = end;
+    }
 }
 
 void RichTextBox::BeginBulkUpdate()

@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -81,6 +82,11 @@ public:
     QString SelText() const;     // CR LF line ends
     void setSelText(const QString& text); // caret ends after it; takes the first replaced char's format
     void setSelection(int start, int length); // both at once
+    // Replaces the stretches [p, p + length) at the given positions (ascending, apart) by text
+    // in one edit, as replacing the selection at each of them from the last back would: each
+    // replacement takes the format of the first character it replaces, and the caret ends
+    // after the first one. One Change event.
+    void ReplaceRanges(const std::vector<int>& positions, int length, const QString& text);
 
     // Selection formatting. Getters give nullopt over mixed values. With an empty selection,
     // values set apply to the text typed next, and values read are those of the character
@@ -127,7 +133,15 @@ public:
         int length;
         int color; // index into the palette
     };
+    // A whole-text painting asked for again with nothing changed since it was done (the same
+    // runs, palette and fill colour) has nothing left to do and returns at once.
     void ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fillColor = -1);
+    // A whole-text painting given with the text it is for (see ShowDocumentFile).
+    struct PagePaint {
+        QList<DocColorRun> runs;
+        QList<QColor> palette;
+        int fillColor = 0;
+    };
 
     // Suspends painting while a long run of selection and formatting changes is made
     // (nestable). The changes are applied as one, and the view is brought up to date once
@@ -137,6 +151,10 @@ public:
     void BeginBulkUpdate();
     void EndBulkUpdate();
     bool InBulkUpdate() const { return m_bulk > 0; }
+    // While held (nestable), the view shows only its background: for long changes during
+    // which the program keeps painting its windows.
+    void holdPainting(bool hold);
+    bool PaintingHeld() const { return m_paintHeld > 0; }
 
     // Files. A rich-text file (starting with "{\rtf") is read as formatted text, anything else
     // as plain text (UTF-8, with or without BOM; otherwise Windows-1252). SaveFile writes the
@@ -160,6 +178,10 @@ public:
     };
     static bool ReadDocumentFile(const QString& path, DocumentFile* out, QString* error = nullptr);
     void ShowDocumentFile(const DocumentFile& file, bool asText = false);
+    // The same for a plain-text file (or one shown as text) whose painting is known before it
+    // is shown: the text goes in painted, as ColorDocRuns(paint) would leave it, which costs
+    // far less on a big page than painting it afterwards. A rich-text file is shown as is.
+    void ShowDocumentFile(const DocumentFile& file, bool asText, const PagePaint& paint);
     // The file as this box last read or wrote it; ChangedOnDisk(path, FileStamp()) tells
     // whether something else has changed it since.
     const DiskStamp& FileStamp() const { return m_diskStamp; }
@@ -222,7 +244,7 @@ private:
     void onContentsChange(int pos, int removed, int added);
     void markPiecesDirty(int pos, int removed, int added);
     void replaceDocRange(int from, int to, const QString& lfText, const QTextCharFormat& fmt);
-    void patchTextAfterUserEdit(int pos, int removed, int added);
+    QString docText(int from, int to) const; // document text, line ends as U+2029
     void mergeSelFormat(const QTextCharFormat& f);
     void applyCharFormat(QTextCursor& c, const QTextCharFormat& f);
     void setSelParagraphFlag(int flag, bool on);
@@ -235,6 +257,11 @@ private:
     bool refreshPieces(qint64 budgetNs) const; // budget < 0: all; false when some are left
     void scheduleRefresh();
     QList<int> paragraphRuns() const;
+    void setContentAs(const RichContent& content, int firstBlockStyle); // -1: its first run's
+    void showPainted(const QString& text, const PagePaint& paint);
+    static size_t paintKey(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fill, int total);
+    bool piecesCover(int total) const;
+    void deriveRuns(const std::vector<DocColorRun>& runs, const QList<QTextCharFormat>& formats, int fillColor);
     void applyParagraphs(const QList<int>& runs);
     bool stylesCompatible(const QList<CharStyle>& styles) const;
     void insertRuns(QTextCursor& c, const RichPiece& p, const QList<QTextCharFormat>& formats,
@@ -251,13 +278,21 @@ private:
     DiskStamp m_diskStamp;
     int m_rightMargin = 0;
     int m_bulk = 0;
+    int m_paintHeld = 0;
     int m_apiDepth = 0;
     int m_formatDepth = 0;     // inside an operation that changes formats only
     QTextCursor m_bulkCursor;   // the selection while painting is suspended
     QTextCursor m_editBlock;    // holds the document's edit block during a bulk update
     mutable QTextCursor m_fmtCursor; // reused by ColorRange
-    mutable QString m_text;     // Text(), kept up to date edit by edit
+    mutable QString m_text;     // Text(), read again after a change of the text
     mutable bool m_textValid = false;
+    bool m_piecesKept = false;  // a change report whose pieces are already up to date
+    quint64 m_changes = 0;      // change reports of the document so far
+    struct LastPaint {
+        bool valid = false;
+        size_t key = 0;
+        quint64 changes = 0;    // m_changes right after it
+    } m_lastPaint;
     mutable QList<CachedPiece> m_pieces;
     bool m_refreshPending = false;
     mutable QList<CharStyle> m_styles;
@@ -279,6 +314,7 @@ private:
     mutable Pending m_pendingColour;       // a colour range not yet set (bulk updates only)
     bool m_onlyColours = true;             // no character carries more than a colour
     bool m_mayHaveCentred = false;         // some paragraph may be centred
+    bool m_mayHaveParagraphs = false;      // some paragraph may be centred or bulleted
 };
 
 } // namespace vb

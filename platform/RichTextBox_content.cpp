@@ -70,21 +70,11 @@ int RichTextBox::styleIdOf(int formatIndex, const HasFormat& holder) const
 RichPiece RichTextBox::extract(int from, int to) const
 {
     RichPiece p;
-    // The text comes from Text(), the runs from the document's fragments, whose positions
-    // follow from their lengths (asking each for its position would walk the tree each time).
-    const QString crlf = Text();
-    const int a = fromDocPos(from), b = fromDocPos(to);
-    p.text.reserve(to - from);
-    const QStringView span = QStringView(crlf).mid(a, b - a);
-    for (qsizetype i = 0; i < span.size();) {
-        const qsizetype cr = span.indexOf(u"\r\n", i);
-        if (cr < 0) {
-            p.text += span.mid(i);
-            break;
-        }
-        p.text += span.mid(i, cr - i); // a line end's LF stands for both
-        i = cr + 1;
-    }
+    // The text is read from the document (its line ends as '\n'), the runs from its
+    // fragments, whose positions follow from their lengths (asking each for its position
+    // would walk the tree each time).
+    p.text = docText(from, to);
+    p.text.replace(QChar::ParagraphSeparator, u'\n');
     auto addRun = [&p](int len, int style) {
         if (len <= 0)
             return;
@@ -117,6 +107,9 @@ RichPiece RichTextBox::extract(int from, int to) const
 
 QList<int> RichTextBox::paragraphRuns() const
 {
+    // No paragraph was ever centred or bulleted: every line is plain, no need to look.
+    if (!m_mayHaveParagraphs)
+        return {document()->blockCount(), 0};
     QList<int> runs;
     QHash<int, int> flagsOfFormat;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
@@ -194,8 +187,8 @@ void RichTextBox::scheduleRefresh()
         m_refreshPending = true;
         QTimer::singleShot(0, this, [this] {
             m_refreshPending = false;
-            if (m_bulk > 0)
-                return; // EndBulkUpdate schedules again
+            if (m_bulk > 0 || m_apiDepth > 0)
+                return; // inside a change (showing its progress): its end schedules again
             if (!refreshPieces(2'000'000))
                 scheduleRefresh();
         });
@@ -275,6 +268,7 @@ void RichTextBox::applyParagraphs(const QList<int>& runs)
             continue;
         bf.setAlignment((flags & ParagraphStyle::Centered) ? Qt::AlignHCenter : Qt::AlignLeft);
         m_mayHaveCentred |= bool(flags & ParagraphStyle::Centered);
+        m_mayHaveParagraphs |= flags != 0;
         if (flags & ParagraphStyle::Bullet)
             bf.setProperty(kBulletProperty, true);
         else
@@ -309,10 +303,6 @@ bool RichTextBox::restoreChangedPieces(const RichContent& content)
     formats.reserve(content.styles.size());
     for (const CharStyle& st : content.styles)
         formats.append(st.toFormat());
-    QString middle;
-    for (qsizetype k = i; k < m - j; ++k)
-        middle += content.pieces[k].text;
-    const int a = fromDocPos(from), b = fromDocPos(to);
     const QList<CachedPiece> old = m_pieces; // the edit's change report rewrites m_pieces
 
     QTextCursor c(document());
@@ -326,8 +316,7 @@ bool RichTextBox::restoreChangedPieces(const RichContent& content)
         applyParagraphs(content.paragraphs);
     c.endEditBlock();
 
-    if (m_textValid)
-        m_text.replace(a, b - a, middle.replace(u'\n', QLatin1String("\r\n")));
+    m_textValid = false;
     QList<CachedPiece> pieces;
     pieces.reserve(m);
     for (qsizetype k = 0; k < m; ++k) {
@@ -347,16 +336,36 @@ bool RichTextBox::restoreChangedPieces(const RichContent& content)
 
 void RichTextBox::setContent(const RichContent& content)
 {
+    setContentAs(content, -1);
+}
+
+void RichTextBox::setContentAs(const RichContent& content, int firstBlockStyle)
+{
     flushColour();
     {
         ApiScope scope(this);
         m_hint.valid = false;
-        const bool sameStyles = stylesCompatible(content.styles);
+        bool sameStyles = stylesCompatible(content.styles);
         if (!(sameStyles && m_bulk == 0 && restoreChangedPieces(content))) {
             QTextDocument* doc = document();
             doc->clear();
             m_formatStyle.clear();
+            if (!sameStyles) {
+                // Nothing in the document uses the old style numbers any more: number the
+                // styles as the content does, so its pieces can be kept as they are.
+                // Each as the document gives it back (a file's reader may spell a colour
+                // with another alpha, say).
+                m_styles.clear();
+                for (const CharStyle& st : content.styles)
+                    m_styles.append(CharStyle::fromFormat(st.toFormat()));
+                m_styleIds.clear();
+                for (qsizetype i = 0; i < m_styles.size(); ++i)
+                    if (!m_styleIds.contains(m_styles[i]))
+                        m_styleIds.insert(m_styles[i], int(i));
+                sameStyles = true;
+            }
             m_onlyColours = true;
+            m_mayHaveParagraphs = false;
             QList<QTextCharFormat> formats;
             formats.reserve(content.styles.size());
             for (const CharStyle& s : content.styles)
@@ -366,12 +375,18 @@ void RichTextBox::setContent(const RichContent& content)
             // The first block's own format decides what an empty first line types in.
             for (const RichPiece& p : content.pieces) {
                 if (!p.runs.isEmpty()) {
-                    c.setBlockCharFormat(formats.value(p.runs[1]));
+                    c.setBlockCharFormat(formats.value(firstBlockStyle >= 0 ? firstBlockStyle : p.runs[1]));
                     break;
                 }
             }
-            for (const RichPiece& p : content.pieces)
+            HeldView held(this);
+            const qsizetype total = content.length();
+            qsizetype done = 0;
+            for (const RichPiece& p : content.pieces) {
                 insertRuns(c, p, formats, content.styles);
+                done += p.text.size();
+                WorkProgress::Report(done, total);
+            }
             applyParagraphs(content.paragraphs);
             c.endEditBlock();
             m_textValid = false;
@@ -426,11 +441,7 @@ void RichTextBox::setSelContent(const RichContent& content)
         QTextCursor c = cur();
         const int from = c.selectionStart(), to = c.selectionEnd();
         const QString lf = content.plainText();
-        if (m_textValid) {
-            const int a = fromDocPos(from), b = fromDocPos(to);
-            QString crlf = lf;
-            m_text.replace(a, b - a, crlf.replace(u'\n', QLatin1String("\r\n")));
-        }
+        m_textValid = false;
         QList<QTextCharFormat> formats;
         formats.reserve(content.styles.size());
         for (const CharStyle& st : content.styles)
@@ -450,6 +461,7 @@ void RichTextBox::setSelContent(const RichContent& content)
                 const int flags = content.paragraphs[i + 1];
                 if (!flags)
                     continue;
+                m_mayHaveParagraphs = true;
                 QTextBlockFormat f = b.blockFormat();
                 if (flags & ParagraphStyle::Centered) {
                     f.setAlignment(Qt::AlignHCenter);

@@ -113,8 +113,18 @@ void RichTextBox::resizeEvent(QResizeEvent* e)
     applyRightMargin();
 }
 
+void RichTextBox::holdPainting(bool hold)
+{
+    m_paintHeld = std::max(0, m_paintHeld + (hold ? 1 : -1));
+    viewport()->update();
+}
+
 void RichTextBox::paintEvent(QPaintEvent* e)
 {
+    if (m_paintHeld > 0) {
+        QPainter(viewport()).fillRect(e->rect(), palette().brush(QPalette::Base));
+        return;
+    }
     if (m_mayHaveCentred)
         alignVisibleBlocks();
     QPlainTextEdit::paintEvent(e);

@@ -1,10 +1,17 @@
 #include "platform/Settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <ctime>
+#include <sys/stat.h>
 
 namespace vb {
 
@@ -69,21 +76,142 @@ QString storedGroup(QSettings& s, const QString& section)
 
 } // namespace
 
+// ---------------------------------------------------------------- the store
+//
+// Settings are read at each use, but a file is parsed again only when it has changed on
+// disk (another size, time, inode or status change) or was written here: a key typed in a
+// document reads several settings, and reopening and parsing the file each time made every
+// key cost a file read.
+
+namespace {
+
+struct FileSignature {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 inode = 0;
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+    bool operator==(const FileSignature&) const = default;
+};
+
+FileSignature signatureOf(const QString& path)
+{
+    FileSignature sig;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return sig;
+    sig.exists = true;
+    sig.size = qint64(st.st_size);
+    sig.inode = qint64(st.st_ino);
+    sig.mtimeNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    sig.ctimeNs = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return sig;
+}
+
+struct StoredKey {
+    QString name;  // as stored
+    QString value;
+};
+struct StoredSection {
+    QStringList names;     // every key as stored, in the file's order
+    QList<StoredKey> keys; // the first of the keys that differ only in case
+    QHash<QString, int> index; // lower-case name -> position in keys
+};
+struct ParsedFile {
+    FileSignature signature;
+    bool settled = false; // changed long enough before it was read for a later change to show
+    QHash<QString, StoredSection> sections; // lower-case group name -> keys
+};
+
+QMutex& storeLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QHash<QString, ParsedFile>& parsedFiles()
+{
+    static QHash<QString, ParsedFile> files;
+    return files;
+}
+
+qint64 nowNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+ParsedFile parse(const QString& path, const FileSignature& sig)
+{
+    ParsedFile parsed;
+    parsed.signature = sig;
+    // File times advance in coarse steps (a few milliseconds): a file changed just now could
+    // change again without its time moving, so it is trusted only once its time lies well
+    // before the moment it was read.
+    constexpr qint64 kTimeStepNs = 50'000'000;
+    parsed.settled = std::max(sig.mtimeNs, sig.ctimeNs) + kTimeStepNs < nowNs();
+    if (!sig.exists)
+        return parsed;
+    QSettings s(path, QSettings::IniFormat);
+    for (const QString& group : s.childGroups()) {
+        if (parsed.sections.contains(group.toLower()))
+            continue; // the first of the sections that differ only in case is the one read
+        StoredSection& section = parsed.sections[group.toLower()];
+        s.beginGroup(group);
+        section.names = s.childKeys();
+        for (const QString& key : section.names) {
+            const QVariant v = s.value(key);
+            const QString text =
+                v.typeId() == QMetaType::QStringList ? v.toStringList().join(", ") : v.toString();
+            const QString lower = key.toLower();
+            if (!section.index.contains(lower)) {
+                section.index.insert(lower, int(section.keys.size()));
+                section.keys.append({key, text});
+            }
+        }
+        s.endGroup();
+    }
+    return parsed;
+}
+
+// The parsed file of an application, read again when it changed. Call with the lock held.
+const ParsedFile& current(const QString& app)
+{
+    const QString path = SettingsFile(app);
+    const FileSignature sig = signatureOf(path);
+    QHash<QString, ParsedFile>& files = parsedFiles();
+    auto it = files.find(path);
+    if (it == files.end() || !it->settled || !(it->signature == sig))
+        it = files.insert(path, parse(path, sig));
+    return *it;
+}
+
+// Forgets the parsed form of a file written here (its new signature may look like the old
+// one within the file system's time resolution).
+void forget(const QString& app)
+{
+    QMutexLocker locker(&storeLock());
+    parsedFiles().remove(SettingsFile(app));
+}
+
+const StoredSection* sectionOf(const ParsedFile& file, const QString& section)
+{
+    const auto it = file.sections.constFind(groupName(section).toLower());
+    return it == file.sections.constEnd() ? nullptr : &*it;
+}
+
+} // namespace
+
 QString GetSetting(const QString& app, const QString& section, const QString& key,
                    const QString& defaultValue)
 {
-    QSettings s(SettingsFile(app), QSettings::IniFormat);
-    const QString group = storedGroup(s, section);
-    if (group.isEmpty())
+    QMutexLocker locker(&storeLock());
+    const StoredSection* s = sectionOf(current(app), section);
+    if (!s)
         return defaultValue;
-    s.beginGroup(group);
-    const QString stored = findCaseless(s.childKeys(), key);
-    if (stored.isEmpty())
-        return defaultValue;
-    const QVariant v = s.value(stored);
-    if (v.typeId() == QMetaType::QStringList)
-        return v.toStringList().join(", ");
-    return v.toString();
+    const auto k = s->index.constFind(key.toLower());
+    return k == s->index.constEnd() ? defaultValue : s->keys[*k].value;
 }
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
@@ -100,6 +228,7 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
     s.setValue(stored, value);
     s.endGroup();
     s.sync();
+    forget(app);
 }
 
 void DeleteSetting(const QString& app, const QString& section, const QString& key)
@@ -122,16 +251,14 @@ void DeleteSetting(const QString& app, const QString& section, const QString& ke
         }
     }
     s.sync();
+    forget(app);
 }
 
 QStringList GetSettingKeys(const QString& app, const QString& section)
 {
-    QSettings s(SettingsFile(app), QSettings::IniFormat);
-    const QString group = storedGroup(s, section);
-    if (group.isEmpty())
-        return {};
-    s.beginGroup(group);
-    return s.childKeys();
+    QMutexLocker locker(&storeLock());
+    const StoredSection* s = sectionOf(current(app), section);
+    return s ? s->names : QStringList();
 }
 
 double Val(const QString& text)

@@ -370,3 +370,28 @@ TEST(Start, SplashShowsTheProgramAndItsThanks)
             shown << l->text();
     EXPECT_EQ(shown, (QStringList{"Veltrane 8.0", "Thank you for coding with us."}));
 }
+
+// A page named on the command line is coloured once at start-up, and ends as a whole-page
+// run colours it.
+TEST_F(MainWindowTest, ACommandLinePageStartsColoured)
+{
+    QTemporaryDir dir;
+    const QString page = vbtest::WriteBytes(dir.path() + "/page.htm", "<P>x <A HREF=y>z</A></P>\n<!-- c -->\n");
+    load(false, page);
+    vb::RichTextBox* box = main->ActiveForm()->Text1;
+    const QString text = box->Text();
+    std::vector<std::optional<QColor>> colours;
+    for (int i = 0; i < box->Length(); ++i) {
+        box->setSelection(i, 1);
+        colours.push_back(box->SelColor());
+    }
+    box->setText(text);
+    main->TextStart = main->TextLength = 0;
+    main->Smartcolor();
+    for (int i = 0; i < box->Length(); ++i) {
+        box->setSelection(i, 1);
+        EXPECT_EQ(box->SelColor(), colours[size_t(i)]) << i;
+    }
+    EXPECT_NE(colours.front(), colours[1 + 1 + 1 + 1]) << "the tag and the text differ";
+    main->ActiveForm()->Saver = true;
+}

@@ -274,3 +274,34 @@ TEST_F(FileCommandsTest, ARichTextFileOpensAsItsTextAndIsSavedAsPlainText)
     EXPECT_TRUE(saved.startsWith("Dear Sir")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("Hello"));
 }
+
+// An opened page is shown with its colours on as it goes in; it must end exactly as showing
+// it and then colouring the whole page did: the same colours, caret and saved flag, also with
+// colour coding off and in other colours.
+TEST_F(FileCommandsTest, AnOpenedPageIsColouredAsAWholePageRunColoursIt)
+{
+    const QByteArray page = "\n<HTML><!-- a\n<B>b</B> -->\n<TABLE><TR><TD><A HREF=x>y</A></TD>"
+                            "<% x %> a < b <FRAME SRC=f></HTML>\nend";
+    const QString file = path("coloured.htm");
+    writeFile(file, page);
+    for (const char* onOff : {"False", "True"}) {
+        vb::SaveSetting("Veltrane8", "Colors", "OnOff", onOff);
+        vb::SaveSetting("Veltrane8", "Colors", "ForeColor", "8421376");
+        dialogs.answerOpen(file);
+        main->mnuOpenItem_Click();
+        vb::RichTextBox* opened = active()->Text1;
+
+        DocumentWindow* other = main->NewDocumentWindow();
+        other->Text1->setText(opened->Text());
+        main->TextStart = main->TextLength = 0;
+        main->Smartcolor();
+        ASSERT_EQ(other->Text1->Text(), opened->Text());
+        for (int i = 0; i < opened->Length(); ++i) {
+            opened->setSelection(i, 1);
+            other->Text1->setSelection(i, 1);
+            ASSERT_EQ(opened->SelColor(), other->Text1->SelColor()) << onOff << " at " << i;
+        }
+        EXPECT_TRUE(active() == other);
+        other->Saver = true;
+    }
+}

@@ -305,3 +305,37 @@ TEST(ReplaceAll, MatchesAFindAndReplaceLoopOverTheEditor)
         }
     }
 }
+
+// Replace All is one edit of the control; it must leave what replacing the selection at each
+// hit, from the last back, left: the same text, the same colours (each replacement in the
+// colour of the first character it replaced) and the caret after the last replacement. Hits
+// over line ends and half line ends ("\r" or "\n" alone) included.
+TEST(ReplaceAll, OneEditLeavesWhatReplacingHitByHitLeaves)
+{
+    const QString text = QStringLiteral("<B>ab</B> ab\r\nab\r\n<!-- ab -->\r\n\r\nab\r\nxab");
+    const struct { const char* what; const char* with; } cases[] = {
+        {"ab", "abab"}, {"ab", "X"}, {"ab", ""}, {"b\r\n", "B"}, {"\r\n", "\r\n\r\n"}, {"\r\n", ""},
+        {"b\r", "y"}, {"\nab", "Q"}, {"\r", "-"}, {"\n", "<BR>\r\n"}, {"ab\r\nab", "a\rb"}};
+    for (const auto& c : cases) {
+        vb::RichTextBox fast, slow;
+        for (vb::RichTextBox* box : {&fast, &slow}) {
+            box->setText(text);
+            box->ColorRange(0, 9, Qt::blue);
+            box->ColorRange(10, 6, Qt::red);
+            box->ColorRange(16, 13, Qt::darkGreen);
+        }
+        const std::vector<int> hits = ReplaceAllPositions(text, c.what, c.with, vb::rtfMatchCase);
+        ASSERT_FALSE(hits.empty()) << c.what;
+        EXPECT_EQ(ReplaceAllHits(fast, c.what, c.with, vb::rtfMatchCase), int(hits.size()));
+        const int length = int(QString(c.what).size()), with = int(QString(c.with).size());
+        for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+            slow.setSelStart(*it);
+            slow.setSelLength(length);
+            slow.setSelText(c.with);
+        }
+        slow.setSelStart(hits.back() + int(hits.size() - 1) * (with - length) + with);
+        EXPECT_EQ(fast.Text(), slow.Text()) << c.what;
+        EXPECT_EQ(fast.TextRTF(), slow.TextRTF()) << c.what;
+        EXPECT_EQ(fast.SelStart(), slow.SelStart()) << c.what;
+    }
+}

@@ -132,6 +132,8 @@ TEST(RichTextBox, SpanBackwardExtendsToTheStopCharacter)
         {"<a>\r\n<tag\r\nattr", 15, "<", 6, 9}, // line ends are crossed when not stop characters
         {"no tag here", 6, "<", 0, 6},       // no stop before: back to the start
         {"line1\r\nline2", 10, "\n", 7, 3},  // LF stops
+        {"line1\r\nline2", 10, "\r", 5, 5},  // CR stops: between CR and LF is the line's end
+        {"a\r\n\r\nb<c\r\nd", 11, "<", 7, 4}, // over a line end
         {"a<", 2, "<", 2, 0},                // directly after the stop character
     };
     for (const Case& c : cases) {

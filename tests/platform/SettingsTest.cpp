@@ -74,3 +74,30 @@ TEST(Settings, AStoreThatCannotBeWrittenIsReported)
     EXPECT_EQ(why, "\"" + vb::SettingsFolder() + "\" is a file, not a folder.");
     QFile::remove(vb::SettingsFolder());
 }
+
+// Settings are read at each use: a file changed by something else (another copy of the
+// program, the user's editor) is seen at the next read, even when its size stays the same
+// and it is changed within the same second; a file removed gives the defaults again.
+TEST(Settings, AFileChangedOnDiskIsReadAgain)
+{
+    vbtest::TempSettings temp;
+    SaveSetting("Veltrane8", "Colors", "ForeColor", "255");
+    ASSERT_EQ(GetSetting("Veltrane8", "Colors", "ForeColor", "0"), "255");
+    const QString path = SettingsFile("Veltrane8");
+    auto writeFile = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    writeFile("[Colors]\nForeColor=128\nOnOff=True\n");
+    EXPECT_EQ(GetSetting("Veltrane8", "Colors", "ForeColor", "0"), "128");
+    EXPECT_EQ(GetSetting("Veltrane8", "colors", "onoff", "False"), "True");
+    writeFile("[Colors]\nForeColor=129\nOnOff=True\n"); // same size, at once
+    EXPECT_EQ(GetSetting("Veltrane8", "Colors", "ForeColor", "0"), "129");
+    EXPECT_EQ(GetSettingKeys("Veltrane8", "Colors"), (QStringList{"ForeColor", "OnOff"}));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(GetSetting("Veltrane8", "Colors", "ForeColor", "0"), "0");
+    EXPECT_TRUE(GetSettingKeys("Veltrane8", "Colors").isEmpty());
+    SaveSetting("Veltrane8", "Colors", "ForeColor", "7");
+    EXPECT_EQ(GetSetting("Veltrane8", "Colors", "ForeColor", "0"), "7");
+}
