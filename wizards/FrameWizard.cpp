@@ -349,6 +349,9 @@ void FrameWizard::acceptCount()
             w->show();
     }
     Command1->setText(QStringLiteral("Finish"));
+    // The count box is gone: the focus goes to Finish, not on to Cancel, so the next Enter
+    // finishes rather than throwing the layout away.
+    Command1->setFocus();
     showSelectedFrame();
 }
 
