@@ -1,3 +1,4 @@
+#include "app/AccessKeys.h"
 #include "app/SplashWindow.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Veltrane 8.0");
     QApplication::setQuitOnLastWindowClosed(false);
+    IgnoreStrayAccessKeys(app);
 
     // The whole argument text is one file path, blanks included.
     const QString commandLine = QApplication::arguments().mid(1).join(' ');

@@ -1,5 +1,6 @@
 #include "wizards/FrameWizard.h"
 
+#include "builders/EditorFocus.h"
 #include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
@@ -267,6 +268,15 @@ void FrameWizard::Form_Unload()
         return;
     m_unloaded = true;
     m_host.SetMainEnabled(true);
+    // Disabling the main window took the focus from the document: it goes back there.
+    FocusActiveEditor(m_host);
+}
+
+void FrameWizard::done(int result)
+{
+    // Escape and the close box unload it before it goes, as Cancel does.
+    Form_Unload();
+    QDialog::done(result);
 }
 
 void FrameWizard::showSelectedFrame()
@@ -339,6 +349,9 @@ void FrameWizard::acceptCount()
             w->show();
     }
     Command1->setText(QStringLiteral("Finish"));
+    // The count box is gone: the focus goes to Finish, not on to Cancel, so the next Enter
+    // finishes rather than throwing the layout away.
+    Command1->setFocus();
     showSelectedFrame();
 }
 

@@ -75,6 +75,8 @@ protected:
     QPushButton* m_plus[kFrameBands];
     void plus_Click(int index);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape and the close box unload it as Cancel does.
+    void done(int result) override;
 
 private:
     void buildColumnsFirst();

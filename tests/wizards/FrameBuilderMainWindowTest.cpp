@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -70,6 +71,45 @@ TEST_F(FrameBuilderThroughMainWindow, CancelLeavesTheDocumentAndEnablesTheMainWi
     EXPECT_TRUE(wasDisabled);
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(main->ActiveForm()->Text1->Text(), "keep");
+}
+
+TEST_F(FrameBuilderThroughMainWindow, TheDocumentHasTheFocusBackHoweverTheWizardCloses)
+{
+    // Disabling the main window takes the focus from the document; without it handed back,
+    // typing after the wizard reaches nothing.
+    load();
+    vb::RichTextBox* editor = main->ActiveForm()->Text1;
+    editor->setText("keep");
+    for (const char* how : {"Escape", "close box", "Cancel", "Finish"}) {
+        editor->setFocus();
+        bool enabledWhenHidden = false;
+        dialogs.onModal = [&](QWidget* w) {
+            if (auto* first = qobject_cast<FormWizard*>(w)) {
+                first->optColumns->setChecked(true);
+                first->Command2->click();
+            } else if (auto* wizard = qobject_cast<FormWizard2*>(w)) {
+                wizard->Text1->setText("2");
+                wizard->Command1->click();
+                ASSERT_FALSE(main->isEnabled());
+                ASSERT_NE(main->focusWidget(), editor) << "the disabled window keeps no focus";
+                if (how == std::string("Escape")) {
+                    QTest::keyClick(wizard, Qt::Key_Escape);
+                } else if (how == std::string("close box")) {
+                    wizard->show(); // the close box reaches only a window on the screen
+                    wizard->close();
+                } else {
+                    (how == std::string("Cancel") ? wizard->Command2 : wizard->Command1)->click();
+                }
+                enabledWhenHidden = wizard->isHidden() && main->isEnabled();
+            }
+        };
+        main->Dispatch("mnuFrameBuilderItem");
+        dialogs.onModal = nullptr;
+        EXPECT_TRUE(enabledWhenHidden) << how;
+        EXPECT_EQ(main->focusWidget(), editor) << how;
+    }
+    EXPECT_EQ(editor->Text().count(kTwoColumns), 1) << "only Finish inserted";
+    EXPECT_TRUE(editor->Text().contains("keep"));
 }
 
 TEST_F(FrameBuilderThroughMainWindow, ThePopUpItemsOpenIt)

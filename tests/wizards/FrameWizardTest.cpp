@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -220,6 +221,32 @@ TEST_F(FrameWizardTest, CancelInsertsNothingAndEnablesTheMainWindow)
         }
         EXPECT_TRUE(host.inserted.isEmpty());
         EXPECT_EQ(host.enabledCalls, QList<bool>({false, true})) << "enabled once, not again when it goes";
+    }
+}
+
+TEST_F(FrameWizardTest, EnterTakesTheCountAndThenFinishes)
+{
+    // Hiding the count box moves the focus on; on Cancel, a second Enter would throw the
+    // layout away instead of finishing it.
+    for (const bool cols : {false, true}) {
+        host.inserted.clear();
+        std::unique_ptr<FrameWizard> w;
+        if (cols)
+            w = std::make_unique<FormWizard2>(host);
+        else
+            w = std::make_unique<FormWizard3>(host);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->Text1->setFocus();
+        QTest::keyClicks(w->Text1, "2");
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        ASSERT_TRUE(w->Stepper[0]->isHidden()) << "Enter takes the count";
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_NE(focus, w->Command2);
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_EQ(host.inserted.size(), 1) << (cols ? "columns" : "rows") << ": Enter finishes";
     }
 }
 
