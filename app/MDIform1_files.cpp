@@ -197,15 +197,21 @@ void MDIform1::mnuSaveregItem_Click()
 
 void MDIform1::mnuSaveItem_Click()
 {
-    const auto path = AskFile(documentFileAsk(true));
+    std::optional<QString> path;
+    for (;;) {
+        path = AskFile(documentFileAsk(true));
+        if (!path)
+            return;
+        if (!QFileInfo::exists(*path)
+            || vb::MsgBox(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(*path),
+                          vb::MsgButtons::YesNo, vb::MsgIcon::Exclamation, QStringLiteral("Save As"),
+                          vb::MsgDefault::Button2) // Enter keeps the file
+                   == vb::MsgResult::Yes)
+            break;
+        // No: the file stays, and another name may be chosen.
+    }
     DocumentWindow* doc = ActiveForm();
-    if (!path || !doc)
-        return;
-    if (QFileInfo::exists(*path)
-        && vb::MsgBox(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(*path),
-                      vb::MsgButtons::YesNo, vb::MsgIcon::Exclamation, QStringLiteral("Save As"),
-                      vb::MsgDefault::Button2) // Enter keeps the file
-               != vb::MsgResult::Yes)
+    if (!doc)
         return;
     if (!WriteDocument(doc, *path))
         return;

@@ -142,7 +142,7 @@ qint64 nowNs()
     return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-ParsedFile parse(const QString& path, const FileSignature& sig)
+ParsedFile parse(const QString& path, const FileSignature& sig, bool lastReadSettled)
 {
     ParsedFile parsed;
     parsed.signature = sig;
@@ -153,7 +153,20 @@ ParsedFile parse(const QString& path, const FileSignature& sig)
     parsed.settled = std::max(sig.mtimeNs, sig.ctimeNs) + kTimeStepNs < nowNs();
     if (!sig.exists)
         return parsed;
-    QSettings s(path, QSettings::IniFormat);
+    // QSettings keeps its own copy of a file and reads it again only when the size or the
+    // millisecond time moved, so a same-size change within one time step would be missed.
+    // While that can have happened, read a private copy under a name it has never seen.
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/veltrane-settings-XXXXXX.conf"));
+    QString readFrom = path;
+    if (!parsed.settled || !lastReadSettled) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && copy.open()) {
+            copy.write(file.readAll());
+            copy.flush();
+            readFrom = copy.fileName();
+        }
+    }
+    QSettings s(readFrom, QSettings::IniFormat);
     for (const QString& group : s.childGroups()) {
         if (parsed.sections.contains(group.toLower()))
             continue; // the first of the sections that differ only in case is the one read
@@ -183,7 +196,7 @@ const ParsedFile& current(const QString& app)
     QHash<QString, ParsedFile>& files = parsedFiles();
     auto it = files.find(path);
     if (it == files.end() || !it->settled || !(it->signature == sig))
-        it = files.insert(path, parse(path, sig));
+        it = files.insert(path, parse(path, sig, it == files.end() || it->settled));
     return *it;
 }
 

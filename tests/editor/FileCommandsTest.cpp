@@ -99,10 +99,13 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFile)
     writeFile(file, "<P>old</P>");
     active()->Text1->setText("<P>new</P>");
 
+    // No keeps the file and offers the dialog again; Cancel there ends Save As.
     dialogs.answerSave(file);
     dialogs.answer(MsgResult::No);
+    dialogs.answerSave(std::nullopt);
     main->mnuSaveItem_Click();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.saveRequests.size(), 2u);
     EXPECT_EQ(dialogs.boxes[0].text, file + " already exists.\nDo you want to replace it?");
     EXPECT_EQ(dialogs.boxes[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(readFile(file), "<P>old</P>");

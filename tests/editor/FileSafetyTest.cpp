@@ -220,11 +220,11 @@ TEST_F(FileCommandsTest, SaveAsReplaceQuestionDefaultsToNo)
     active()->Text1->setText("<P>new</P>");
     dialogs.answerSave(file);
     dialogs.answer(MsgResult::No);
-    main->mnuSaveItem_Click();
-    dialogs.answerSave(file);
+    dialogs.answerSave(file); // offered again after No
     dialogs.answer(MsgResult::No);
+    dialogs.answerSave(std::nullopt);
     main->mnuSaveItem_Click();
-    ASSERT_EQ(dialogs.saveRequests.size(), 2u);
+    ASSERT_EQ(dialogs.saveRequests.size(), 3u);
     EXPECT_EQ(dialogs.saveRequests[1].fileName, file) << "the last name chosen is offered again";
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[1].defaultButton, MsgDefault::Button2);
