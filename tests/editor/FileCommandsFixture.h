@@ -1,7 +1,7 @@
 #pragma once
 // A loaded main window (documents without preview) whose website folder is a fresh
 // temporary folder, with helpers for files and open documents.
-#include "QtPrinters.h"
+#include "support/Printers.h"
 #include "app/MDIform1.h"
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"

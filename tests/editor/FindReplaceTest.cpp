@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/Printers.h"
 #include "editor/FindReplace.h"
 #include "editor/FindWindow.h"
 #include "platform/RichTextBox.h"

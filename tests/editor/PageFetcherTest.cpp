@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/Printers.h"
 #include "editor/PageFetcher.h"
 #include "LocalHttpServer.h"
 

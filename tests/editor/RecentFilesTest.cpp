@@ -1,4 +1,4 @@
-#include "QtPrinters.h"
+#include "support/Printers.h"
 #include "editor/RecentFiles.h"
 #include "editor/Untitled.h"
 

@@ -1,5 +1,5 @@
 // Custom entries of the reference tree as read from the settings store.
-#include "Printers.h"
+#include "support/Printers.h"
 #include "support/TestDoubles.h"
 #include "tagtree/CustomEntries.h"
 

@@ -1,5 +1,5 @@
 // Date/time leaves: the stamps and the refresh on expanding "Date/Time".
-#include "Printers.h"
+#include "support/Printers.h"
 #include "support/TestDoubles.h"
 #include "tagtree/DateTimeStamps.h"
 #include "tagtree/TreeBuilder.h"

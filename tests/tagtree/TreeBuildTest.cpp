@@ -1,5 +1,5 @@
 // Building the reference tree: node numbering, parents, content order and rebuilds.
-#include "Printers.h"
+#include "support/Printers.h"
 #include "support/TestDoubles.h"
 #include "tagtree/TreeBuilder.h"
 #include "tagtree/TreeContent.h"

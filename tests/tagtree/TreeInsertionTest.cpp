@@ -1,5 +1,5 @@
 // What a double-click on each kind of reference tree entry inserts, and by which road.
-#include "Printers.h"
+#include "support/Printers.h"
 #include "tagtree/TreeInsertion.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The reference tree in the main window: built at load, placed in the website panel, and
 // inserting into the active document on double-click.
-#include "Printers.h"
+#include "support/Printers.h"
 #include "app/MDIform1.h"
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
