@@ -7,7 +7,7 @@
 #include "scripts/SearchFormDialog.h"
 #include "scripts/ServerPageDialog.h"
 #include "scripts/StyleSheetEditor.h"
-#include "scripts/SpecialEffectsDialog.h"
+#include "scripts/TextEffectsDialog.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "scripts/SpecialEffectsDialog.h"
+#include "scripts/TextEffectsDialog.h"
 
 #include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"

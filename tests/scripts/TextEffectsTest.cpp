@@ -1,5 +1,5 @@
-#include "scripts/SpecialEffectsDialog.h"
-#include "scripts/SpecialEffectsMarkup.h"
+#include "scripts/TextEffectsDialog.h"
+#include "scripts/TextEffectsMarkup.h"
 
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
@@ -53,7 +53,7 @@ struct LocaleGuard {
 
 } // namespace
 
-TEST(SpecialEffectsMarkup, ThreeDTextWritesTwoOffsetCopies)
+TEST(TextEffectsMarkup, ThreeDTextWritesTwoOffsetCopies)
 {
     ThreeDText e;
     e.text = "Hello";
@@ -70,7 +70,7 @@ TEST(SpecialEffectsMarkup, ThreeDTextWritesTwoOffsetCopies)
               "<!-- End 3D Text -->\r\n");
 }
 
-TEST(SpecialEffectsMarkup, ThreeDTextOffsetFollowsTheSizeWithAPointAsDecimalSign)
+TEST(TextEffectsMarkup, ThreeDTextOffsetFollowsTheSizeWithAPointAsDecimalSign)
 {
     const LocaleGuard comma(QLocale::German);
     const struct { const char* size; const char* offset; const char* written; } cases[] = {
@@ -86,7 +86,7 @@ TEST(SpecialEffectsMarkup, ThreeDTextOffsetFollowsTheSizeWithAPointAsDecimalSign
     }
 }
 
-TEST(SpecialEffectsMarkup, SlopedTextRisesAndFallsInWholeCycles)
+TEST(TextEffectsMarkup, SlopedTextRisesAndFallsInWholeCycles)
 {
     const struct { const char* text; const char* small; const char* large; QList<QPair<int, QString>> out; } cases[] = {
         {"abc", "1", "3", {{1, "a"}, {2, "b"}, {3, "c"}, {2, ""}}},
@@ -111,7 +111,7 @@ TEST(SpecialEffectsMarkup, SlopedTextRisesAndFallsInWholeCycles)
     }
 }
 
-TEST(SpecialEffectsMarkup, GradientDividerStepsFromColourToColour)
+TEST(TextEffectsMarkup, GradientDividerStepsFromColourToColour)
 {
     GradientDivider e; // black to white, 10 steps, height 5
     EXPECT_EQ(GradientDividerMarkup(e),
@@ -137,7 +137,7 @@ TEST(SpecialEffectsMarkup, GradientDividerStepsFromColourToColour)
     EXPECT_EQ(GradientDividerMarkup(e), Divider("12px", ""));
 }
 
-TEST(SpecialEffectsMarkup, GradientTextColoursEachCharacter)
+TEST(TextEffectsMarkup, GradientTextColoursEachCharacter)
 {
     GradientText e;
     e.text = "Hi";
@@ -155,7 +155,7 @@ TEST(SpecialEffectsMarkup, GradientTextColoursEachCharacter)
               "<!-- End Gradient Text -->\r\n");
 }
 
-TEST(SpecialEffectsMarkup, ChecksRefuseWhatCannotBeWritten)
+TEST(TextEffectsMarkup, ChecksRefuseWhatCannotBeWritten)
 {
     const QString filled = "All Textboxes must be filled";
     const QString slope = "Small Font is larger Than Large Font";
@@ -188,7 +188,7 @@ TEST(SpecialEffectsMarkup, ChecksRefuseWhatCannotBeWritten)
     EXPECT_EQ(GradientTextCheck({}), "A string of text must be specified");
 }
 
-TEST(SpecialEffectsMarkup, StepsBoxNeverRestsAtZero)
+TEST(TextEffectsMarkup, StepsBoxNeverRestsAtZero)
 {
     for (const char* t : {"", "0", "abc", "0.0", " "})
         EXPECT_TRUE(StepsNeedReset(t)) << t;
@@ -200,11 +200,11 @@ TEST(SpecialEffectsMarkup, StepsBoxNeverRestsAtZero)
 
 namespace {
 
-class SpecialEffectsDialogTest : public vbtest::DialogTest {};
+class TextEffectsDialogTest : public vbtest::DialogTest {};
 
 } // namespace
 
-TEST_F(SpecialEffectsDialogTest, OpensWithTheDesignedFieldsAndTheSelection)
+TEST_F(TextEffectsDialogTest, OpensWithTheDesignedFieldsAndTheSelection)
 {
     host.editor->setText("one two three");
     host.editor->setSelection(4, 3);
@@ -246,7 +246,7 @@ TEST_F(SpecialEffectsDialogTest, OpensWithTheDesignedFieldsAndTheSelection)
     EXPECT_EQ(CStuff::swatchColor(dlg.lblGradient2), "#FFFFFF");
 }
 
-TEST_F(SpecialEffectsDialogTest, OkWritesTheVisibleTabsEffectAndCloses)
+TEST_F(TextEffectsDialogTest, OkWritesTheVisibleTabsEffectAndCloses)
 {
     const struct { int tab; std::function<void(CStuff&)> fill; QString expected; } cases[] = {
         {0, [](CStuff& d) { d.Text17->setText("Hi"); d.Combo5->setEditText("20"); },
@@ -271,7 +271,7 @@ TEST_F(SpecialEffectsDialogTest, OkWritesTheVisibleTabsEffectAndCloses)
     }
 }
 
-TEST_F(SpecialEffectsDialogTest, RefusedInputKeepsTheDialogOpenAsItWas)
+TEST_F(TextEffectsDialogTest, RefusedInputKeepsTheDialogOpenAsItWas)
 {
     const struct { int tab; std::function<void(CStuff&)> fill; const char* message; } cases[] = {
         {0, [](CStuff& d) { d.Combo4->setEditText(""); }, "All Textboxes must be filled"},
@@ -302,7 +302,7 @@ TEST_F(SpecialEffectsDialogTest, RefusedInputKeepsTheDialogOpenAsItWas)
     }
 }
 
-TEST_F(SpecialEffectsDialogTest, StepsBoxTurnsZeroIntoOneReadyToBeTypedOver)
+TEST_F(TextEffectsDialogTest, StepsBoxTurnsZeroIntoOneReadyToBeTypedOver)
 {
     CStuff dlg(host);
     dlg.Text3->setText("");
@@ -314,7 +314,7 @@ TEST_F(SpecialEffectsDialogTest, StepsBoxTurnsZeroIntoOneReadyToBeTypedOver)
     EXPECT_EQ(dlg.Text3->text(), "-2");
 }
 
-TEST_F(SpecialEffectsDialogTest, SwatchesTakeThePickedColourAndKeepTheirsOnCancel)
+TEST_F(TextEffectsDialogTest, SwatchesTakeThePickedColourAndKeepTheirsOnCancel)
 {
     CStuff dlg(host);
     dialogs.answerColor(QColor(0x12, 0x34, 0x56));
@@ -335,7 +335,7 @@ TEST_F(SpecialEffectsDialogTest, SwatchesTakeThePickedColourAndKeepTheirsOnCance
     EXPECT_EQ(dlg.gradientDivider().color2, "#FFFFFF");
 }
 
-TEST_F(SpecialEffectsDialogTest, CancelWritesNothing)
+TEST_F(TextEffectsDialogTest, CancelWritesNothing)
 {
     CStuff dlg(host);
     dlg.show();
@@ -345,10 +345,10 @@ TEST_F(SpecialEffectsDialogTest, CancelWritesNothing)
     EXPECT_TRUE(host.inserted.isEmpty());
 }
 
-using SpecialEffectsCommandTest = vbtest::MainWindowTest;
+using TextEffectsCommandTest = vbtest::MainWindowTest;
 
 // Through the Tools menu: the selection fills the sloped text, and the effect replaces it.
-TEST_F(SpecialEffectsCommandTest, MenuReplacesTheSelectionWithSlopedText)
+TEST_F(TextEffectsCommandTest, MenuReplacesTheSelectionWithSlopedText)
 {
     vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
     load(false);

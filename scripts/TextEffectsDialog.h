@@ -1,7 +1,7 @@
 #pragma once
 // The Special Effects dialog: 3D text, sloped text, a gradient divider and gradient text,
 // one tab each; OK writes the visible tab's effect at the caret.
-#include "scripts/SpecialEffectsMarkup.h"
+#include "scripts/TextEffectsMarkup.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "scripts/SpecialEffectsMarkup.h"
+#include "scripts/TextEffectsMarkup.h"
 
 #include "editor/DialogSupport.h"
 #include "platform/Settings.h"
