@@ -1,6 +1,7 @@
 #include "platform/FlexGrid.h"
 
 #include "platform/VbColor.h"
+#include "platform/VbMouse.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,22 +36,6 @@ Qt::Alignment toQtAlignment(int a)
     case flexAlignRightCenter: return Qt::AlignRight | Qt::AlignVCenter;
     case flexAlignRightBottom: return Qt::AlignRight | Qt::AlignBottom;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
-int shiftState(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
-int buttonCode(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
     }
 }
 
@@ -514,8 +499,6 @@ void FlexGrid::RemoveItem(int index)
 
 // ---- Sizes ------------------------------------------------------------------------------
 
-int FlexGrid::DefaultColWidth() const { return kDefaultColWidthTwips; }
-
 int FlexGrid::DefaultRowHeight() const
 {
     return (fontMetrics().height() + 6) * kTwipsPerPixel;
@@ -666,7 +649,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* e)
         if (changed)
             emit RowColChange();
     }
-    emit MouseDown(buttonCode(e->button()), shiftState(e->modifiers()),
+    emit MouseDown(VbMouseButton(e->button()), VbShift(e->modifiers()),
                    int(e->position().x()) * kTwipsPerPixel, int(e->position().y()) * kTwipsPerPixel);
 }
 
@@ -687,7 +670,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool wasOnCell = m_dragging || (m_mouseRow >= 0 && m_mouseCol >= 0);
     m_dragging = false;
-    emit MouseUp(buttonCode(e->button()), shiftState(e->modifiers()),
+    emit MouseUp(VbMouseButton(e->button()), VbShift(e->modifiers()),
                  int(e->position().x()) * kTwipsPerPixel, int(e->position().y()) * kTwipsPerPixel);
     if (wasOnCell)
         emit Click();

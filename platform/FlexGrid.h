@@ -50,9 +50,6 @@ public:
     void setRowSel(int row);
     int ColSel() const { return m_colSel; }
     void setColSel(int col);
-    // The cell under the mouse at the last mouse event (-1 outside the cells).
-    int MouseRow() const { return m_mouseRow; }
-    int MouseCol() const { return m_mouseCol; }
 
     // flexFillSingle writes cell values into the current cell only; flexFillRepeat into
     // every cell of the selection.
@@ -111,7 +108,6 @@ public:
     void setRowHeight(int row, int twips);
     int ColPos(int col) const; // from the grid's left edge
     int RowPos(int row) const; // from the grid's top edge
-    int DefaultColWidth() const;
     int DefaultRowHeight() const;
     // The current cell as drawn, in twips from the grid widget's top left corner (frame
     // and fixed row and column included), so a box placed there covers the cell exactly.
@@ -163,7 +159,7 @@ private:
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     int m_row = 1, m_col = 1, m_rowSel = 1, m_colSel = 1;
-    int m_mouseRow = -1, m_mouseCol = -1;
+    int m_mouseRow = -1, m_mouseCol = -1; // the cell under the mouse (-1 outside the cells)
     int m_fillStyle = flexFillSingle;
     bool m_dragging = false;
     bool m_settingSize = false;

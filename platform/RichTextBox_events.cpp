@@ -1,6 +1,7 @@
 // The control as a window: margins, colours, printing, keys and the mouse.
 #include "platform/RichTextBox.h"
 #include "platform/RichTextBoxPrivate.h"
+#include "platform/VbMouse.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -212,24 +213,6 @@ int RichTextBox::PrintPage(QPainter& painter, const QRectF& area, int from)
 
 // ---------------------------------------------------------------- events
 
-static int vbButtons(Qt::MouseButtons b)
-{
-    int r = 0;
-    if (b & Qt::LeftButton)
-        r |= vbLeftButton;
-    if (b & Qt::RightButton)
-        r |= vbRightButton;
-    if (b & Qt::MiddleButton)
-        r |= vbMiddleButton;
-    return r;
-}
-
-static int vbShift(Qt::KeyboardModifiers m)
-{
-    return ((m & Qt::ShiftModifier) ? vbShiftMask : 0) | ((m & Qt::ControlModifier) ? vbCtrlMask : 0)
-           | ((m & Qt::AltModifier) ? vbAltMask : 0);
-}
-
 void RichTextBox::typeCharacter(int code)
 {
     QTextCursor c = textCursor();
@@ -246,7 +229,7 @@ void RichTextBox::typeCharacter(int code)
 void RichTextBox::keyPressEvent(QKeyEvent* e)
 {
     flushColour();
-    const int shift = vbShift(e->modifiers());
+    const int shift = VbShift(e->modifiers());
     int code = VirtualKeyCode(e->key(), e->modifiers() & Qt::KeypadModifier);
     if (code) {
         emit KeyDown(code, shift);
@@ -298,7 +281,7 @@ static QPoint twipsOf(const QAbstractScrollArea* box, const QMouseEvent* e)
 void RichTextBox::mousePressEvent(QMouseEvent* e)
 {
     const QPoint p = twipsOf(this, e);
-    emit MouseDown(vbButtons(e->button()), vbShift(e->modifiers()), p.x(), p.y());
+    emit MouseDown(VbMouseButton(e->button()), VbShift(e->modifiers()), p.x(), p.y());
     QPlainTextEdit::mousePressEvent(e);
 }
 
@@ -306,13 +289,13 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
 {
     QPlainTextEdit::mouseReleaseEvent(e);
     const QPoint p = twipsOf(this, e);
-    emit MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), p.x(), p.y());
+    emit MouseUp(VbMouseButton(e->button()), VbShift(e->modifiers()), p.x(), p.y());
 }
 
 void RichTextBox::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = twipsOf(this, e);
-    emit MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), p.x(), p.y());
+    emit MouseMove(VbMouseButton(e->buttons()), VbShift(e->modifiers()), p.x(), p.y());
     QPlainTextEdit::mouseMoveEvent(e);
 }
 
@@ -320,7 +303,7 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* e)
 {
     QPlainTextEdit::keyReleaseEvent(e);
     if (const int code = VirtualKeyCode(e->key(), e->modifiers() & Qt::KeypadModifier); code && !e->isAutoRepeat())
-        emit KeyUp(code, vbShift(e->modifiers()));
+        emit KeyUp(code, VbShift(e->modifiers()));
 }
 
 bool RichTextBox::event(QEvent* e)

@@ -1,16 +1,12 @@
 #pragma once
 // Mouse buttons and shift keys as the event handlers receive them: button 1 left, 2 right,
-// 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt.
+// 4 middle (added up while several are held); shift 1 Shift, 2 Ctrl, 4 Alt.
 #include <Qt>
 
-inline int VbMouseButton(Qt::MouseButton button)
+inline int VbMouseButton(Qt::MouseButtons buttons)
 {
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
+           | (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
 inline int VbShift(Qt::KeyboardModifiers modifiers)
