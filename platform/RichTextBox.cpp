@@ -5,11 +5,11 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <cerrno>
 #include <cstring>
-#include <QTextBlock>
-#include <QTextDocument>
 
 namespace vb {
 
@@ -685,6 +685,51 @@ std::optional<QTextCharFormat> RichTextBox::uniformFormat() const
     return format;
 }
 
+namespace {
+
+using DocColorRun = RichTextBox::DocColorRun;
+
+// A run as painting applies it: clipped to the text; nothing when it is empty then or its
+// colour is not in the palette.
+std::optional<DocColorRun> clippedRun(const DocColorRun& r, int total, qsizetype colors)
+{
+    const int a = std::clamp(r.start, 0, total);
+    const int e = std::clamp(r.start + r.length, a, total);
+    if (a == e || r.color < 0 || r.color >= colors)
+        return std::nullopt;
+    return DocColorRun{a, e - a, r.color};
+}
+
+// The (length, style) runs of the stretch [start, end) of a text painted with the colour
+// runs (clipped, ascending, apart; looked at from 'next' on, which moves along), the rest
+// in the fill colour; styleOf gives a colour's style number.
+template <class StyleOf>
+QList<int> paintedRuns(const std::vector<DocColorRun>& runs, size_t& next, int start, int end,
+                       int fillColor, StyleOf styleOf)
+{
+    QList<int> out;
+    for (int p = start; p < end;) {
+        while (next < runs.size() && runs[next].start + runs[next].length <= p)
+            ++next;
+        int stop = end, color = fillColor;
+        if (next < runs.size() && runs[next].start <= p) {
+            stop = std::min(end, runs[next].start + runs[next].length);
+            color = runs[next].color;
+        } else if (next < runs.size()) {
+            stop = std::min(end, runs[next].start);
+        }
+        const int style = styleOf(color);
+        if (!out.isEmpty() && out.last() == style)
+            out[out.size() - 2] += stop - p;
+        else
+            out << stop - p << style;
+        p = stop;
+    }
+    return out;
+}
+
+} // namespace
+
 void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColor>& palette, int fillColor)
 {
     if (palette.isEmpty())
@@ -742,22 +787,21 @@ void RichTextBox::ColorDocRuns(const QList<DocColorRun>& runs, const QList<QColo
         std::vector<DocColorRun> applied; // clipped, in the order painted
         applied.reserve(size_t(runs.size()));
         bool ordered = true;
-        for (const DocColorRun& r : runs) {
-            const int a = std::clamp(r.start, 0, total);
-            const int e = std::clamp(r.start + r.length, a, total);
-            if (a == e || r.color < 0 || r.color >= formats.size())
+        for (const DocColorRun& run : runs) {
+            const std::optional<DocColorRun> r = clippedRun(run, total, formats.size());
+            if (!r)
                 continue;
-            if (!applied.empty() && a < applied.back().start + applied.back().length)
+            if (!applied.empty() && r->start < applied.back().start + applied.back().length)
                 ordered = false;
-            applied.push_back({a, e - a, r.color});
+            applied.push_back(*r);
             if (applied.size() % 4096 == 0)
                 WorkProgress::Report(qsizetype(applied.size()), runs.size());
-            c.setPosition(a);
-            c.setPosition(e, QTextCursor::KeepAnchor);
+            c.setPosition(r->start);
+            c.setPosition(r->start + r->length, QTextCursor::KeepAnchor);
             if (base)
-                c.setCharFormat(formats[r.color]);
+                c.setCharFormat(formats[r->color]);
             else
-                applyCharFormat(c, formats[r.color]);
+                applyCharFormat(c, formats[r->color]);
         }
         const bool derive = fill && base && ordered && piecesCover(total);
         m_piecesKept = derive;
@@ -777,13 +821,9 @@ size_t RichTextBox::paintKey(const QList<DocColorRun>& runs, const QList<QColor>
     size_t h = qHashMulti(0, fill, total, palette.size());
     for (const QColor& c : palette)
         h = qHashMulti(h, c.rgba());
-    for (const DocColorRun& r : runs) {
-        const int a = std::clamp(r.start, 0, total);
-        const int e = std::clamp(r.start + r.length, a, total);
-        if (a == e || r.color < 0 || r.color >= palette.size())
-            continue;
-        h = qHashMulti(h, a, e, r.color);
-    }
+    for (const DocColorRun& run : runs)
+        if (const std::optional<DocColorRun> r = clippedRun(run, total, palette.size()))
+            h = qHashMulti(h, r->start, r->start + r->length, r->color);
     return h;
 }
 
@@ -800,42 +840,23 @@ void RichTextBox::showPainted(const QString& text, const PagePaint& paint)
     }
     std::vector<DocColorRun> runs;
     runs.reserve(size_t(paint.runs.size()));
-    for (const DocColorRun& r : paint.runs) {
-        const int a = std::clamp(r.start, 0, total);
-        const int e = std::clamp(r.start + r.length, a, total);
-        if (a == e || r.color < 0 || r.color >= paint.palette.size())
+    for (const DocColorRun& run : paint.runs) {
+        const std::optional<DocColorRun> r = clippedRun(run, total, paint.palette.size());
+        if (!r)
             continue;
-        if (!runs.empty() && a < runs.back().start + runs.back().length) {
+        if (!runs.empty() && r->start < runs.back().start + runs.back().length) {
             // Runs painted over each other: paint them as ColorDocRuns does.
             setText(text);
             ColorDocRuns(paint.runs, paint.palette, paint.fillColor);
             return;
         }
-        runs.push_back({a, e - a, r.color});
+        runs.push_back(*r);
     }
-    size_t r = 0;
+    size_t next = 0;
     int start = 0;
     for (RichPiece& piece : content.pieces) {
         const int end = start + int(piece.text.size());
-        QList<int> out;
-        for (int p = start; p < end;) {
-            while (r < runs.size() && runs[r].start + runs[r].length <= p)
-                ++r;
-            int stop = end, color = paint.fillColor;
-            if (r < runs.size() && runs[r].start <= p) {
-                stop = std::min(end, runs[r].start + runs[r].length);
-                color = runs[r].color;
-            } else if (r < runs.size()) {
-                stop = std::min(end, runs[r].start);
-            }
-            const int style = 1 + color;
-            if (!out.isEmpty() && out.last() == style)
-                out[out.size() - 2] += stop - p;
-            else
-                out << stop - p << style;
-            p = stop;
-        }
-        piece.runs = out;
+        piece.runs = paintedRuns(runs, next, start, end, paint.fillColor, [](int color) { return 1 + color; });
         start = end;
     }
     // An empty first line types in the text's own format, as after setText.
@@ -882,37 +903,13 @@ void RichTextBox::deriveRuns(const std::vector<DocColorRun>& runs, const QList<Q
         }
         return id;
     };
-    size_t r = 0;
+    size_t next = 0;
     int start = 0;
     for (CachedPiece& piece : m_pieces) {
         const int end = start + piece.length;
-        if (piece.dirty) { // its text is read again anyway, with these colours
-            start = end;
-            continue;
-        }
-        QList<int> out;
-        auto add = [&out](int len, int style) {
-            if (!out.isEmpty() && out.last() == style)
-                out[out.size() - 2] += len;
-            else
-                out << len << style;
-        };
-        while (r < runs.size() && runs[r].start + runs[r].length <= start)
-            ++r;
-        for (int p = start; p < end;) {
-            while (r < runs.size() && runs[r].start + runs[r].length <= p)
-                ++r;
-            int stop = end, color = fillColor;
-            if (r < runs.size() && runs[r].start <= p) {
-                stop = std::min(end, runs[r].start + runs[r].length);
-                color = runs[r].color;
-            } else if (r < runs.size()) {
-                stop = std::min(end, runs[r].start);
-            }
-            add(stop - p, styleOf(color));
-            p = stop;
-        }
-        piece.piece.runs = out;
+        // A dirty piece's text is read again anyway, with these colours.
+        if (!piece.dirty)
+            piece.piece.runs = paintedRuns(runs, next, start, end, fillColor, styleOf);
         start = end;
     }
 }
