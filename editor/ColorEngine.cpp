@@ -177,10 +177,8 @@ void ShowFilePainted(ColoringHost& host, vb::RichTextBox& box, const vb::RichTex
     // and comments in their colours unless colouring is off, everything else plain.
     const QString text = vb::ToLf(file.decoded.text);
     const std::array<QColor, 7> colors = runColors(host, PlainColor());
-    const bool hasTag = text.contains(QLatin1Char('<'));
-    const bool codingOff = hasTag && ColorCodingOff();
-    const std::vector<ColorSpan> spans =
-        hasTag && !codingOff ? PlanColoring(text, 0, 0, -1).spans : std::vector<ColorSpan>{};
+    const bool coloured = text.contains(QLatin1Char('<')) && !ColorCodingOff();
+    const std::vector<ColorSpan> spans = coloured ? PlanColoring(text, 0, 0, -1).spans : std::vector<ColorSpan>{};
     box.ShowDocumentFile(file, false, pagePaint(spans, colors));
 }
 

@@ -1,7 +1,5 @@
 #include "editor/DialogSupport.h"
 
-#include <QSignalBlocker>
-
 #include "platform/FlexGrid.h"
 #include "platform/Universal.h"
 #include "platform/VbColor.h"
@@ -20,16 +18,32 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The colour dialog opening on 'initial': the colour chosen, nullopt on Cancel.
+std::optional<QColor> chosenColor(const QColor& initial)
+{
+    const std::optional<QColor> c = vb::dialogs().chooseColor(initial);
+    return c && c->isValid() ? c : std::nullopt;
+}
+
+QString htmlHex(const QColor& colour)
+{
+    return ColorToHtmlHex(vb::ToVbColor(colour));
+}
+
+} // namespace
+
 std::optional<QString> PickHtmlColor()
 {
-    const std::optional<QColor> c = vb::dialogs().chooseColor(Qt::white);
-    if (!c || !c->isValid())
-        return std::nullopt;
-    return ColorToHtmlHex(vb::ToVbColor(*c));
+    if (const std::optional<QColor> c = chosenColor(Qt::white))
+        return htmlHex(*c);
+    return std::nullopt;
 }
 
 void PickHtmlColorInto(QComboBox* box)
@@ -40,11 +54,11 @@ void PickHtmlColorInto(QComboBox* box)
 
 std::optional<QString> RememberedColor::Pick()
 {
-    const std::optional<QColor> c = vb::dialogs().chooseColor(m_current);
-    if (!c || !c->isValid())
+    const std::optional<QColor> c = chosenColor(m_current);
+    if (!c)
         return std::nullopt;
     m_current = *c;
-    return ColorToHtmlHex(vb::ToVbColor(*c));
+    return htmlHex(*c);
 }
 
 void RememberedColor::PickInto(QComboBox* box)
@@ -255,8 +269,8 @@ void SetSwatchColor(QWidget* swatch, const QColor& colour)
 
 bool PickSwatchColor(QWidget* swatch, const QColor& initial)
 {
-    const std::optional<QColor> chosen = vb::dialogs().chooseColor(initial);
-    if (!chosen || !chosen->isValid())
+    const std::optional<QColor> chosen = chosenColor(initial);
+    if (!chosen)
         return false;
     SetSwatchColor(swatch, *chosen);
     return true;
