@@ -38,8 +38,9 @@ std::unique_ptr<SecretStore> MakeSessionSecretStore();
 
 // Earlier versions kept the FTP password in the settings file (Veltrane8/Direct/
 // FTPPassword). Hands such a value to the store (unless the store already holds a newer
-// one) and deletes the key once the store keeps it for good. A store that keeps secrets only for this run gets the value, and the file
-// is left as it was so that nothing is lost before a keyring can take it.
+// one) and deletes the key once the store keeps it for good. A store that keeps secrets
+// only for this run gets the value, and the file is left as it was so that nothing is lost
+// before a keyring can take it.
 void MoveLegacySecrets(SecretStore& store);
 // The settings key of earlier versions, deleted once its value has moved.
 void DeleteLegacySecrets();

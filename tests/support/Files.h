@@ -27,7 +27,7 @@ inline QString ReadUtf8(const QString& path)
     return QString::fromUtf8(ReadBytes(path));
 }
 
-// Writes the bytes, replacing the file; returns the path (false-y empty on failure).
+// Writes the bytes, replacing the file; returns the path, or an empty text on failure.
 inline QString WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

@@ -3,7 +3,7 @@
 // records what the window asks for. File dialogs go through the dialog service, so
 // ScriptedDialogs answers them.
 #include "editor/DocumentHost.h"
-#include "platform/Dialogs.h"
+#include "support/RecordingMarkupHost.h"
 
 #include <QStringList>
 
@@ -43,12 +43,7 @@ public:
     std::optional<QString> AskFile(const FileAsk& ask) override
     {
         fileAsks << ask;
-        vb::FileDialogRequest r;
-        r.title = ask.title;
-        r.folder = websiteFolder;
-        r.filter = ask.filter;
-        r.filterIndex = ask.filterIndex;
-        const auto path = ask.save ? vb::dialogs().saveFile(r) : vb::dialogs().openFile(r);
+        const auto path = AskDialogsForFile(ask, websiteFolder);
         if (!path || path->isEmpty())
             return std::nullopt;
         return path;

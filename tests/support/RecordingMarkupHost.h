@@ -12,6 +12,17 @@
 
 namespace vbtest {
 
+// The shared file dialog as the main window asks the dialog service for it, in 'folder'.
+inline std::optional<QString> AskDialogsForFile(const FileAsk& ask, const QString& folder)
+{
+    vb::FileDialogRequest r;
+    r.title = ask.title;
+    r.folder = folder;
+    r.filter = ask.filter;
+    r.filterIndex = ask.filterIndex;
+    return ask.save ? vb::dialogs().saveFile(r) : vb::dialogs().openFile(r);
+}
+
 class RecordingMarkupHost : public MarkupHost {
 public:
     RecordingMarkupHost() : editor(std::make_unique<vb::RichTextBox>()) {}
@@ -75,12 +86,7 @@ public:
     std::optional<QString> AskFile(const FileAsk& ask) override
     {
         fileAsks << ask;
-        vb::FileDialogRequest r;
-        r.title = ask.title;
-        r.folder = websiteFolder;
-        r.filter = ask.filter;
-        r.filterIndex = ask.filterIndex;
-        return ask.save ? vb::dialogs().saveFile(r) : vb::dialogs().openFile(r);
+        return AskDialogsForFile(ask, websiteFolder);
     }
     void ApplySettings(const QString& fontSizeAsTyped) override
     {
