@@ -721,12 +721,10 @@ TEST(RichTextBox, KeyDownCodesOfEveryPrintableCharacter)
         int expected = ch; // space, digits and upper-case letters are their own codes
         if (c.isLower())
             expected = c.toUpper().unicode();
-        if (const int u = unshifted.indexOf(c); u > 0)
+        if (const int u = unshifted.indexOf(c); u >= 0)
             expected = keyCodes[u];
         if (const int s = shifted.indexOf(c); s >= 0)
             expected = keyCodes[s];
-        if (c == u'`')
-            expected = 192;
         const bool shift = c.isUpper() || shifted.contains(c);
         // Qt names a key by its upper-case character; punctuation by the character itself.
         const int qtKey = c.isLetter() ? c.toUpper().unicode() : ch;
