@@ -55,15 +55,21 @@ inline QByteArray GifBytes(int width, int height)
     return gif;
 }
 
-// A one-colour picture of the size in a format Qt writes ("BMP", "JPG", "PNG"...).
-inline QByteArray ImageBytes(int width, int height, const char* format)
+// The one-colour picture that Qt writes in other formats.
+inline QImage OneColourImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(40, 120, 200));
+    return image;
+}
+
+// A one-colour picture of the size in a format Qt writes ("BMP", "JPG", "PNG"...).
+inline QByteArray ImageBytes(int width, int height, const char* format)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format));
+    EXPECT_TRUE(OneColourImage(width, height).save(&buffer, format));
     return bytes;
 }
 
@@ -71,14 +77,9 @@ inline QByteArray ImageBytes(int width, int height, const char* format)
 // other one written by Qt); false when it could not be written.
 inline bool WritePicture(const QString& path, int width, int height, const char* format)
 {
-    QByteArray bytes;
-    if (qstrcmp(format, "gif") == 0) {
-        bytes = GifBytes(width, height);
-    } else {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(QColor(40, 120, 200));
-        return image.save(path, format);
-    }
+    if (qstrcmp(format, "gif") != 0)
+        return OneColourImage(width, height).save(path, format);
+    const QByteArray bytes = GifBytes(width, height);
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
