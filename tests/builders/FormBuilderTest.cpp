@@ -104,13 +104,10 @@ TEST_F(FormBuilder, CancelInsertsNothingAndEnablesTheMainWindow)
     EXPECT_FALSE(dlg.isVisible());
 }
 
-} // namespace
-
 // What is typed into an editable list is written exactly as typed: nothing completes "GE"
 // to "GET", and Enter adds nothing to the list.
 TEST_F(FormBuilder, TypedListTextStaysAsTyped)
 {
-    dlg.show();
     for (QComboBox* combo : {dlg.Combo1, dlg.Combo2, dlg.Combo3}) {
         const int items = combo->count();
         const QString prefix = combo->itemText(0).left(2);
@@ -121,3 +118,5 @@ TEST_F(FormBuilder, TypedListTextStaysAsTyped)
         EXPECT_EQ(combo->count(), items) << combo->objectName().toStdString();
     }
 }
+
+} // namespace
