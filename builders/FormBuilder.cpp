@@ -51,7 +51,6 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form11"
 
     Command1 = Named(new QPushButton("&OK", this), "Command1");
     Command2 = Named(new QPushButton("&Cancel", this), "Command2");
-    Command1->setDefault(true);
     layout->addLayout(CentredButtons({Command1, Command2}, 0, 20));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -60,6 +59,7 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form11"
 
     FixDesignedSize(this, 5250, 4335);
     CentreOnScreen(this);
+    NoDefaultButton(this);
 }
 
 FormSpec Form11::read() const

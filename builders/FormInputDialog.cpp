@@ -181,7 +181,6 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
 
     Command1 = Named(new QPushButton("&OK", this), "Command1");
     Command2 = Named(new QPushButton("&Cancel", this), "Command2");
-    Command1->setDefault(true);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Picture10);
@@ -209,6 +208,7 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
 
     FixDesignedSize(this, 6645, 5505);
     CentreOnScreen(this);
+    NoDefaultButton(this);
 }
 
 void Form23::Form_Load()

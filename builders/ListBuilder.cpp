@@ -130,7 +130,6 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form9", "
 
     Command1 = Named(new QPushButton("&OK", this), "Command1");
     Command2 = Named(new QPushButton("&Cancel", this), "Command2");
-    Command1->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kinds);
@@ -156,6 +155,7 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form9", "
     // Fixed border: the designed size, or more where the captions need it.
     FixDesignedSize(this, 7980, 5160);
     CentreOnScreen(this);
+    NoDefaultButton(this);
     Text1->setFocus();
 }
 
