@@ -11,24 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QComboBox* editableCombo(QWidget* parent, const char* name, const QStringList& entries)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    EditableAsTyped(c);
-    c->addItems(entries);
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
-    return c;
-}
-
-} // namespace
-
 Form11::Form11(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form11", "Form Builder", parent)
 {
-
     auto* layout = new QVBoxLayout(this);
     auto addField = [&](const char* label, QWidget* w) {
         layout->addWidget(new QLabel(label, this));
@@ -39,39 +23,34 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form11"
     txtClass = Named(new QLineEdit(this), "txtClass");
     txtTitle = Named(new QLineEdit(this), "txtTitle");
     // Name and ID, class and title side by side, as the designed column is short.
-    auto* pairs = new QHBoxLayout;
-    for (auto [a, b] : {std::pair{"Name", txtName}, std::pair{"ID", txtID}}) {
-        auto* col = new QVBoxLayout;
-        col->addWidget(new QLabel(a, this));
-        col->addWidget(b);
-        pairs->addLayout(col);
+    const std::pair<const char*, QLineEdit*> rows[2][2] = {{{"Name", txtName}, {"ID", txtID}},
+                                                           {{"Class", txtClass}, {"Title", txtTitle}}};
+    for (const auto& fields : rows) {
+        auto* row = new QHBoxLayout;
+        for (const auto& [caption, box] : fields) {
+            auto* col = new QVBoxLayout;
+            col->addWidget(new QLabel(caption, this));
+            col->addWidget(box);
+            row->addLayout(col);
+        }
+        layout->addLayout(row);
     }
-    layout->addLayout(pairs);
-    auto* pairs2 = new QHBoxLayout;
-    for (auto [a, b] : {std::pair{"Class", txtClass}, std::pair{"Title", txtTitle}}) {
-        auto* col = new QVBoxLayout;
-        col->addWidget(new QLabel(a, this));
-        col->addWidget(b);
-        pairs2->addLayout(col);
-    }
-    layout->addLayout(pairs2);
 
     Text1 = Named(new QLineEdit(this), "Text1");
     addField("URL which processes the actions of the form", Text1);
     Command3 = new QPushButton("Use E-mail For Form Handling", this);
     Command3->setObjectName("Command3");
     layout->addWidget(Command3);
-    Combo3 = editableCombo(this, "Combo3", {"GET", "POST"});
+    Combo3 = BuilderCombo(this, "Combo3", {"GET", "POST"});
     addField("Method", Combo3);
-    Combo1 = editableCombo(this, "Combo1", {"_blank", "_parent", "_self", "_top"});
+    Combo1 = BuilderCombo(this, "Combo1", {"_blank", "_parent", "_self", "_top"});
     addField("Target", Combo1);
-    Combo2 = editableCombo(this, "Combo2", {"application/x-www-form-urlencoded", "multipart/form-data"});
+    Combo2 = BuilderCombo(this, "Combo2", {"application/x-www-form-urlencoded", "multipart/form-data"});
     addField("EncType", Combo2);
     layout->addStretch(1);
 
     Command1 = Named(new QPushButton("&OK", this), "Command1");
     Command2 = Named(new QPushButton("&Cancel", this), "Command2");
-    Command1->setDefault(true);
     layout->addLayout(CentredButtons({Command1, Command2}, 0, 20));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -80,6 +59,7 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form11"
 
     FixDesignedSize(this, 5250, 4335);
     CentreOnScreen(this);
+    NoDefaultButton(this);
 }
 
 FormSpec Form11::read() const

@@ -21,6 +21,28 @@ namespace {
 
 constexpr int kTwips = 15;
 
+// The kinds, top to bottom on screen: the option button, its caption, its handler and the
+// control it makes.
+const struct {
+    QRadioButton* Form23::*button;
+    const char* name;
+    const char* caption;
+    void (Form23::*click)();
+    FormInputKind kind;
+} kKinds[] = {
+    {&Form23::Option11, "Option11", "Button", &Form23::Option11_Click, FormInputKind::Button},
+    {&Form23::Option1, "Option1", "&Checkbox", &Form23::Option1_Click, FormInputKind::Checkbox},
+    {&Form23::Option2, "Option2", "&Hidden", &Form23::Option2_Click, FormInputKind::Hidden},
+    {&Form23::Option3, "Option3", "&Image", &Form23::Option3_Click, FormInputKind::Image},
+    {&Form23::Option10, "Option10", "&Listbox", &Form23::Option10_Click, FormInputKind::Listbox},
+    {&Form23::Option4, "Option4", "&Password", &Form23::Option4_Click, FormInputKind::Password},
+    {&Form23::Option5, "Option5", "&Radio", &Form23::Option5_Click, FormInputKind::Radio},
+    {&Form23::Option6, "Option6", "R&eset", &Form23::Option6_Click, FormInputKind::Reset},
+    {&Form23::Option7, "Option7", "&Submit", &Form23::Option7_Click, FormInputKind::Submit},
+    {&Form23::Option8, "Option8", "&Text", &Form23::Option8_Click, FormInputKind::Text},
+    {&Form23::Option9, "Option9", "Textbo&x", &Form23::Option9_Click, FormInputKind::Textbox},
+};
+
 // A panel of labelled fields, top to bottom.
 QFormLayout* formOf(QFrame* p)
 {
@@ -34,24 +56,16 @@ QFormLayout* formOf(QFrame* p)
 
 Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23", "Form Input", parent)
 {
-
     // The kinds, in one column inside a rectangle.
     auto* kinds = new QFrame(this);
     kinds->setObjectName("Shape1");
     kinds->setFrameStyle(QFrame::Box | QFrame::Plain);
     auto* kindsLayout = new QVBoxLayout(kinds);
-    const struct { QRadioButton** button; const char* name; const char* caption; } options[] = {
-        {&Option11, "Option11", "Button"},  {&Option1, "Option1", "&Checkbox"},
-        {&Option2, "Option2", "&Hidden"},   {&Option3, "Option3", "&Image"},
-        {&Option10, "Option10", "&Listbox"}, {&Option4, "Option4", "&Password"},
-        {&Option5, "Option5", "&Radio"},    {&Option6, "Option6", "R&eset"},
-        {&Option7, "Option7", "&Submit"},   {&Option8, "Option8", "&Text"},
-        {&Option9, "Option9", "Textbo&x"},
-    };
-    for (const auto& o : options) {
-        *o.button = new QRadioButton(o.caption, kinds);
-        (*o.button)->setObjectName(o.name);
-        kindsLayout->addWidget(*o.button);
+    for (const auto& k : kKinds) {
+        QRadioButton*& button = this->*k.button;
+        button = new QRadioButton(k.caption, kinds);
+        button->setObjectName(k.name);
+        kindsLayout->addWidget(button);
     }
     kindsLayout->addStretch(1);
     Option11->setChecked(true);
@@ -81,31 +95,23 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
     Text2 = Named(new QLineEdit(Picture1), "Text2");
     Check1 = new QCheckBox("Checked", Picture1);
     Check1->setObjectName("Check1");
-    formOf(Picture1)->addRow("Value", Text2);
-    static_cast<QFormLayout*>(Picture1->layout())->addRow(QString(), Check1);
+    QFormLayout* fields = formOf(Picture1);
+    fields->addRow("Value", Text2);
+    fields->addRow(QString(), Check1);
 
     Picture2 = Named(new QFrame(panels), "Picture2");
     Text4 = Named(new QLineEdit(Picture2), "Text4");
     formOf(Picture2)->addRow("Value", Text4);
 
     Picture3 = Named(new QFrame(panels), "Picture3");
-    Combo1 = new QComboBox(Picture3);
-    Combo1->setObjectName("Combo1");
-    EditableAsTyped(Combo1);
-    Combo1->addItems({"TOP", "MIDDLE", "BOTTOM"});
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
+    Combo1 = BuilderCombo(Picture3, "Combo1", {"TOP", "MIDDLE", "BOTTOM"});
     Text6 = Named(new QLineEdit(Picture3), "Text6");
-    formOf(Picture3)->addRow("Alignment", Combo1);
-    static_cast<QFormLayout*>(Picture3->layout())->addRow("Image Source", Text6);
+    fields = formOf(Picture3);
+    fields->addRow("Alignment", Combo1);
+    fields->addRow("Image Source", Text6);
 
     Picture4 = Named(new QFrame(panels), "Picture4");
-    cboListSize = new QComboBox(Picture4);
-    cboListSize->setObjectName("cboListSize");
-    EditableAsTyped(cboListSize);
-    for (int i = 1; i <= 10; ++i)
-        cboListSize->addItem(QString::number(i));
-    cboListSize->setCurrentIndex(0);
+    cboListSize = BuilderCombo(Picture4, "cboListSize", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "1");
     txtChange = Named(new QLineEdit(Picture4), "txtChange");
     Grid1 = RowGrid(Picture4, "Grid1", 1, 2);
     cmdListMinus = new QPushButton("-", Picture4);
@@ -140,8 +146,9 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
     Picture5 = Named(new QFrame(panels), "Picture5");
     Text13 = Named(new QLineEdit(Picture5), "Text13");
     Text12 = Named(new QLineEdit(Picture5), "Text12");
-    formOf(Picture5)->addRow("Text Displayed", Text13);
-    static_cast<QFormLayout*>(Picture5->layout())->addRow("Value", Text12);
+    fields = formOf(Picture5);
+    fields->addRow("Text Displayed", Text13);
+    fields->addRow("Value", Text12);
 
     Picture6 = Named(new QFrame(panels), "Picture6");
     Text15 = Named(new QLineEdit(Picture6), "Text15");
@@ -151,9 +158,10 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
     Text19 = Named(new QLineEdit(Picture8), "Text19");
     Text20 = Named(new QLineEdit(Picture8), "Text20");
     Text21 = Named(new QLineEdit(Picture8), "Text21");
-    formOf(Picture8)->addRow("Width (In Spaces)", Text19);
-    static_cast<QFormLayout*>(Picture8->layout())->addRow("Maximum Length", Text20);
-    static_cast<QFormLayout*>(Picture8->layout())->addRow("Value", Text21);
+    fields = formOf(Picture8);
+    fields->addRow("Width (In Spaces)", Text19);
+    fields->addRow("Maximum Length", Text20);
+    fields->addRow("Value", Text21);
 
     Picture9 = Named(new QFrame(panels), "Picture9");
     Text23 = Named(new QLineEdit(Picture9), "Text23");
@@ -162,9 +170,10 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
     Text26->setObjectName("Text26");
     Text26->setTabChangesFocus(true);
     Text26->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    formOf(Picture9)->addRow("Width (In Characters)", Text23);
-    static_cast<QFormLayout*>(Picture9->layout())->addRow("Height (In Characters)", Text24);
-    static_cast<QFormLayout*>(Picture9->layout())->addRow("Value", Text26);
+    fields = formOf(Picture9);
+    fields->addRow("Width (In Characters)", Text23);
+    fields->addRow("Height (In Characters)", Text24);
+    fields->addRow("Value", Text26);
 
     for (QFrame* p : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture6, Picture8, Picture9})
         stack->addWidget(p, 0, 0, Qt::AlignTop);
@@ -172,7 +181,6 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
 
     Command1 = Named(new QPushButton("&OK", this), "Command1");
     Command2 = Named(new QPushButton("&Cancel", this), "Command2");
-    Command1->setDefault(true);
 
     auto* right = new QVBoxLayout;
     right->addWidget(Picture10);
@@ -185,17 +193,9 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
     layout->addLayout(body, 1);
     layout->addLayout(CentredButtons({Command1, Command2}, 0, 20));
 
-    const struct { QRadioButton* button; void (Form23::*handler)(); } clicks[] = {
-        {Option1, &Form23::Option1_Click},   {Option2, &Form23::Option2_Click},
-        {Option3, &Form23::Option3_Click},   {Option4, &Form23::Option4_Click},
-        {Option5, &Form23::Option5_Click},   {Option6, &Form23::Option6_Click},
-        {Option7, &Form23::Option7_Click},   {Option8, &Form23::Option8_Click},
-        {Option9, &Form23::Option9_Click},   {Option10, &Form23::Option10_Click},
-        {Option11, &Form23::Option11_Click},
-    };
-    for (const auto& c : clicks) {
-        auto handler = c.handler;
-        connect(c.button, &QRadioButton::toggled, this, [this, handler](bool on) { if (on) (this->*handler)(); });
+    for (const auto& k : kKinds) {
+        const auto click = k.click;
+        connect(this->*k.button, &QRadioButton::toggled, this, [this, click](bool on) { if (on) (this->*click)(); });
     }
     connect(Grid1, &vb::FlexGrid::Click, this, [this] { Grid1_Click(); });
     connect(txtChange, &QLineEdit::textChanged, this, [this] { txtChange_Change(); });
@@ -208,12 +208,12 @@ Form23::Form23(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form23"
 
     FixDesignedSize(this, 6645, 5505);
     CentreOnScreen(this);
+    NoDefaultButton(this);
 }
 
 void Form23::Form_Load()
 {
-    for (QFrame* p : {Picture1, Picture2, Picture3, Picture4, Picture5, Picture8, Picture9})
-        p->setVisible(false);
+    HideAll();
     Picture6->setVisible(true);
     Grid1->setFixedWidth(4100 / kTwips);
     Grid1->setCols(2);
@@ -270,16 +270,8 @@ void Form23::cmdListMinus_Click()
 FormInput Form23::read() const
 {
     FormInput in;
-    const struct { QRadioButton* button; FormInputKind kind; } kinds[] = {
-        {Option11, FormInputKind::Button},  {Option1, FormInputKind::Checkbox},
-        {Option2, FormInputKind::Hidden},   {Option3, FormInputKind::Image},
-        {Option10, FormInputKind::Listbox}, {Option4, FormInputKind::Password},
-        {Option5, FormInputKind::Radio},    {Option6, FormInputKind::Reset},
-        {Option7, FormInputKind::Submit},   {Option8, FormInputKind::Text},
-        {Option9, FormInputKind::Textbox},
-    };
-    for (const auto& k : kinds)
-        if (k.button->isChecked())
+    for (const auto& k : kKinds)
+        if ((this->*k.button)->isChecked())
             in.kind = k.kind;
     in.name = txtName->text();
     in.id = txtID->text();

@@ -27,7 +27,6 @@ constexpr int kDefinitionWidth = 2550;
 
 Form9::Form9(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form9", "The List Builder", parent)
 {
-
     Option1 = new QRadioButton("Definition List", this);
     Option5 = new QRadioButton("Directory List", this);
     Option4 = new QRadioButton("Itemized List", this);
@@ -131,7 +130,6 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form9", "
 
     Command1 = Named(new QPushButton("&OK", this), "Command1");
     Command2 = Named(new QPushButton("&Cancel", this), "Command2");
-    Command1->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kinds);
@@ -157,6 +155,7 @@ Form9::Form9(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form9", "
     // Fixed border: the designed size, or more where the captions need it.
     FixDesignedSize(this, 7980, 5160);
     CentreOnScreen(this);
+    NoDefaultButton(this);
     Text1->setFocus();
 }
 
@@ -207,10 +206,8 @@ void Form9::Grid1_Click()
     Grid1->setCellAlignment(vb::flexAlignLeftTop);
     // Load the current cell alone, then let every later edit fill the whole selection.
     Grid1->setFillStyle(vb::flexFillSingle);
-    Text1->setText(Grid1->Text());
+    EditCurrentCell(Grid1, Text1);
     Grid1->setFillStyle(vb::flexFillRepeat);
-    Text1->setFocus();
-    Text1->setSelection(0, int(Text1->text().size()));
     setEditorColor(Grid1->CellForeColor());
 }
 

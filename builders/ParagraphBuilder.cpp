@@ -2,6 +2,7 @@
 
 #include "builders/EditorFocus.h"
 #include "builders/ParagraphEditor.h"
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "editor/TextImport.h"
 #include "platform/Dialogs.h"
@@ -9,14 +10,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -162,14 +161,7 @@ Form10::Form10(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     };
     for (const auto& [button, name] : named)
         button->setObjectName(name);
-    for (QPushButton* b : {Command1, Command2})
-        b->setMinimumWidth(1455 / kTwips);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Command1);
-    buttons->addSpacing(15);
-    buttons->addWidget(Command2);
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = CentredButtons({Command1, Command2}, 1455, 15);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
@@ -204,8 +196,7 @@ Form10::Form10(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host
     Form_Load();
 
     resize(std::max(7440 / kTwips, sizeHint().width()), std::max(4950 / kTwips, sizeHint().height()));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     Text1->setFocus();
 }
 

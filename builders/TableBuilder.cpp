@@ -2,6 +2,7 @@
 // menus and the importer share. Editing the grid is in TableBuilder_cells.cpp.
 #include "builders/TableBuilder.h"
 
+#include "builders/BuilderDialog.h"
 #include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
@@ -52,12 +53,7 @@ QLabel* label(const char* name, const QString& caption, QWidget* parent)
 // and the text is written as it stands.
 QComboBox* settingsCombo(const char* name, const QStringList& entries, const QString& start, QWidget* parent)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    EditableAsTyped(c);
-    c->addItems(entries);
-    c->setCurrentIndex(-1);
-    c->setEditText(start);
+    QComboBox* c = BuilderCombo(parent, QLatin1String(name), entries, start);
     c->setMinimumWidth(px(1575));
     return c;
 }

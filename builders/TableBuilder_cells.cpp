@@ -2,6 +2,7 @@
 // floating over the current cell, colours, font sizes, pictures, rows and columns.
 #include "builders/TableBuilder.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
@@ -65,33 +66,38 @@ QLabel* countLabel(const char* name, QWidget* parent)
     return l;
 }
 
+// Where the grid's last column and last row end, in twips from its origin.
+std::pair<long long, long long> gridEnd(const vb::FlexGrid* grid)
+{
+    const int lastRow = grid->Rows() - 1;
+    const int lastCol = grid->Cols() - 1;
+    return {(long long)grid->ColPos(lastCol) + grid->ColWidth(lastCol),
+            (long long)grid->RowPos(lastRow) + grid->RowHeight(lastRow)};
+}
+
 } // namespace
 
 void Form1::buildGridPage()
 {
     QWidget* p = Picture4;
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
-    Command1 = named(new QPushButton(QStringLiteral("Text Color"), p), "Command1");
-    Command6 = named(new QPushButton(QStringLiteral("Back Color"), p), "Command6");
-    Command2 = named(new QPushButton(QStringLiteral("Image"), p), "Command2");
+    Command1 = Named(new QPushButton(QStringLiteral("Text Color"), p), "Command1");
+    Command6 = Named(new QPushButton(QStringLiteral("Back Color"), p), "Command6");
+    Command2 = Named(new QPushButton(QStringLiteral("Image"), p), "Command2");
     for (QPushButton* b : {Command1, Command6, Command2})
         b->setAutoDefault(false);
     Command1->setEnabled(false);
-    Label4 = named(new QLabel(QStringLiteral("Font Size"), p), "Label4");
-    Combo2 = named(new QComboBox(p), "Combo2");
+    Label4 = Named(new QLabel(QStringLiteral("Font Size"), p), "Label4");
+    Combo2 = Named(new QComboBox(p), "Combo2");
     Combo2->addItems({"8", "10", "12", "14", "18", "24", "36"});
     Combo2->setMinimumWidth(80);
-    Check1 = named(new QCheckBox(QStringLiteral("Retain Info On Exit"), p), "Check1");
+    Check1 = Named(new QCheckBox(QStringLiteral("Retain Info On Exit"), p), "Check1");
     Check1->setChecked(true);
 
-    Picture2 = named(new QFrame(p), "Picture2");
+    Picture2 = Named(new QFrame(p), "Picture2");
     Picture2->setFrameShape(QFrame::NoFrame);
     Picture2->setFixedSize(px(8535), px(4215));
-    Picture3 = named(new QWidget(Picture2), "Picture3");
-    Grid1 = named(new vb::FlexGrid(Picture3), "Grid1");
+    Picture3 = Named(new QWidget(Picture2), "Picture3");
+    Grid1 = Named(new vb::FlexGrid(Picture3), "Grid1");
     Grid1->setRows(3);
     Grid1->setCols(3);
     Grid1->setFillStyle(vb::flexFillRepeat);
@@ -101,7 +107,7 @@ void Form1::buildGridPage()
     QPalette white = Grid1->palette();
     white.setColor(QPalette::Base, Qt::white);
     Grid1->setPalette(white);
-    Text1 = named(new QPlainTextEdit(Picture3), "Text1");
+    Text1 = Named(new QPlainTextEdit(Picture3), "Text1");
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont editorFont(QStringLiteral("Times New Roman"));
@@ -109,19 +115,19 @@ void Form1::buildGridPage()
     Text1->setFont(editorFont);
     Text1->hide();
 
-    VScroll1 = named(new QScrollBar(Qt::Vertical, p), "VScroll1");
-    HScroll1 = named(new QScrollBar(Qt::Horizontal, p), "HScroll1");
+    VScroll1 = Named(new QScrollBar(Qt::Vertical, p), "VScroll1");
+    HScroll1 = Named(new QScrollBar(Qt::Horizontal, p), "HScroll1");
     for (QScrollBar* s : {VScroll1, HScroll1}) {
         s->setSingleStep(50);
         s->setPageStep(200);
         s->setMaximum(0);
     }
 
-    Label1 = named(new QLabel(QStringLiteral("Rows"), p), "Label1");
+    Label1 = Named(new QLabel(QStringLiteral("Rows"), p), "Label1");
     cmdRowMinus = smallButton("cmdRowMinus", QStringLiteral("-"), p);
     cmdRowPlus = smallButton("cmdRowPlus", QStringLiteral("+"), p);
     Label14 = countLabel("Label14", p);
-    Label2 = named(new QLabel(QStringLiteral("Columns"), p), "Label2");
+    Label2 = Named(new QLabel(QStringLiteral("Columns"), p), "Label2");
     cmdColMinus = smallButton("cmdColMinus", QStringLiteral("-"), p);
     cmdColPlus = smallButton("cmdColPlus", QStringLiteral("+"), p);
     Label15 = countLabel("Label15", p);
@@ -201,9 +207,11 @@ QString Form1::imageAt(int row, int col) const
 }
 
 // Every data cell has an entry; with 'keep', the entries of the cells that remain are
-// taken from the scratch copy.
+// carried over through the scratch copy.
 void Form1::resizeImageArrays(int rows, int cols, bool keep)
 {
+    if (keep)
+        CellImageScratch = CellImagePaths;
     QList<QStringList> fresh(std::max(rows, 0), QStringList(std::max(cols, 0)));
     if (keep)
         for (int r = 1; r < rows && r < CellImageScratch.size(); ++r) {
@@ -213,6 +221,7 @@ void Form1::resizeImageArrays(int rows, int cols, bool keep)
                     fresh[r][c] = old.at(c);
         }
     CellImagePaths = fresh;
+    CellImageScratch.clear();
 }
 
 void Form1::CheckArrays()
@@ -253,16 +262,9 @@ void Form1::Grid1_MouseDown(int, int, int, int)
     SyncingCellControls = -1;
     const double s = Grid1->CellFontSize();
     setEditorFontSize(s);
-    int entry = -1;
-    if (s >= 36) entry = 6;
-    else if (s >= 24) entry = 5;
-    else if (s >= 18) entry = 4;
-    else if (s >= 14) entry = 3;
-    else if (s >= 12) entry = 2;
-    else if (s >= 9.75) entry = 1;
-    else if (s >= 8) entry = 0;
-    if (entry >= 0)
-        Combo2->setCurrentIndex(entry);
+    // The list holds the sizes of the size codes 1 to 7, in order; below 8 points it stays.
+    if (s >= 8)
+        Combo2->setCurrentIndex(TableFontSizeCode(s).toInt() - 1);
     SyncingCellControls = 0;
 }
 
@@ -407,11 +409,9 @@ void Form1::Check4_Click()
 
 void Form1::cmdRowPlus_Click()
 {
-    CellImageScratch = CellImagePaths;
     Grid1->setRows(Grid1->Rows() + 1);
     Label14->setText(QString::number(Grid1->Rows() - 1));
     resizeImageArrays(Grid1->Rows(), Grid1->Cols(), true);
-    CellImageScratch.clear();
     Text1->hide();
     updateScrollRanges();
 }
@@ -419,10 +419,8 @@ void Form1::cmdRowPlus_Click()
 void Form1::cmdRowMinus_Click()
 {
     if (Grid1->Rows() >= 3) {
-        CellImageScratch = CellImagePaths;
         Grid1->setRows(Grid1->Rows() - 1);
         resizeImageArrays(Grid1->Rows(), Grid1->Cols(), true);
-        CellImageScratch.clear();
     }
     Label14->setText(QString::number(Grid1->Rows() - 1));
     Text1->hide();
@@ -431,12 +429,10 @@ void Form1::cmdRowMinus_Click()
 
 void Form1::cmdColPlus_Click()
 {
-    CellImageScratch = CellImagePaths;
     Grid1->setCols(Grid1->Cols() + 1);
     Grid1->setColWidth(Grid1->Cols() - 1, kNewColumnTwips);
     Label15->setText(QString::number(Grid1->Cols() - 1));
     resizeImageArrays(Grid1->Rows(), Grid1->Cols(), true);
-    CellImageScratch.clear();
     Text1->hide();
     updateScrollRanges();
 }
@@ -444,10 +440,8 @@ void Form1::cmdColPlus_Click()
 void Form1::cmdColMinus_Click()
 {
     if (Grid1->Cols() >= 3) {
-        CellImageScratch = CellImagePaths;
         Grid1->setCols(Grid1->Cols() - 1);
         resizeImageArrays(Grid1->Rows(), Grid1->Cols(), true);
-        CellImageScratch.clear();
     }
     Label15->setText(QString::number(Grid1->Cols() - 1));
     Text1->hide();
@@ -497,10 +491,7 @@ void Form1::Timer2_Timer()
 
 void Form1::updateScrollRanges()
 {
-    const int lastRow = Grid1->Rows() - 1;
-    const int lastCol = Grid1->Cols() - 1;
-    const long long height = (long long)Grid1->RowPos(lastRow) + Grid1->RowHeight(lastRow);
-    const long long width = (long long)Grid1->ColPos(lastCol) + Grid1->ColWidth(lastCol);
+    const auto [width, height] = gridEnd(Grid1);
     VScroll1->setMaximum(int(std::min<long long>(height / kScrollUnitTwips, INT_MAX)));
     HScroll1->setMaximum(int(std::min<long long>(width / kScrollUnitTwips, INT_MAX)));
 }
@@ -509,10 +500,7 @@ void Form1::updateScrollRanges()
 // end, so any scroll position shows grid or blank canvas and the grid never scrolls itself.
 void Form1::updateCanvas()
 {
-    const int lastRow = Grid1->Rows() - 1;
-    const int lastCol = Grid1->Cols() - 1;
-    const long long width = (long long)Grid1->ColPos(lastCol) + Grid1->ColWidth(lastCol);
-    const long long height = (long long)Grid1->RowPos(lastRow) + Grid1->RowHeight(lastRow);
+    const auto [width, height] = gridEnd(Grid1);
     const int w = int(std::min<long long>(std::max<long long>(px(kCanvasTwips), px(width) + Picture2->width() + 64),
                                           QWIDGETSIZE_MAX));
     const int h = int(std::min<long long>(std::max<long long>(px(kCanvasTwips), px(height) + Picture2->height() + 64),

@@ -179,12 +179,17 @@ void CentreOnScreen(QWidget* window, const QWidget* screenOf)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
-void FixToLayout(QDialog* window)
+void NoDefaultButton(QDialog* window)
 {
     for (QPushButton* b : window->findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+}
+
+void FixToLayout(QDialog* window)
+{
+    NoDefaultButton(window);
     if (window->layout())
         window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     window->adjustSize();

@@ -103,6 +103,9 @@ void CentreOnScreen(QWidget* window, const QWidget* screenOf = nullptr);
 // Fixes the window to what its layout needs, centred on the primary screen, with no default
 // button, so Enter in a box does not run one.
 void FixToLayout(QDialog* window);
+// No button of the window is its default one, not even the one last focused, so Enter in a
+// box runs none.
+void NoDefaultButton(QDialog* window);
 
 // ---- A grid edited through a box above it, "+" and "-" beside it ------------------------
 

@@ -104,13 +104,11 @@ TEST_F(FormBuilder, CancelInsertsNothingAndEnablesTheMainWindow)
     EXPECT_FALSE(dlg.isVisible());
 }
 
-} // namespace
-
 // What is typed into an editable list is written exactly as typed: nothing completes "GE"
-// to "GET", and Enter adds nothing to the list.
+// to "GET", and Enter adds nothing to the list. The dialog has no default button, so Enter
+// neither inserts the form nor closes the dialog.
 TEST_F(FormBuilder, TypedListTextStaysAsTyped)
 {
-    dlg.show();
     for (QComboBox* combo : {dlg.Combo1, dlg.Combo2, dlg.Combo3}) {
         const int items = combo->count();
         const QString prefix = combo->itemText(0).left(2);
@@ -120,4 +118,10 @@ TEST_F(FormBuilder, TypedListTextStaysAsTyped)
         EXPECT_EQ(combo->currentText(), prefix) << combo->objectName().toStdString();
         EXPECT_EQ(combo->count(), items) << combo->objectName().toStdString();
     }
+    QTest::keyClicks(dlg.txtName, "n");
+    QTest::keyClick(dlg.txtName, Qt::Key_Return);
+    EXPECT_TRUE(host.inserted.isEmpty());
+    EXPECT_TRUE(dlg.isVisible());
 }
+
+} // namespace

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -271,6 +272,17 @@ TEST_F(FormInputDialog, CheckedBoxWithEmptyValue)
     dlg.Check1->setChecked(true);
     dlg.txtName->setText(" ");
     EXPECT_EQ(ok(), R"(<INPUT TYPE="CHECKBOX" NAME=" " CHECKED>)");
+}
+
+// The dialog has no default button: Enter in a field neither inserts nor closes.
+TEST_F(FormInputDialog, EnterInAFieldClosesNothing)
+{
+    for (QLineEdit* box : {dlg.txtName, dlg.Text15}) {
+        QTest::keyClicks(box, "x");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(host.inserted.isEmpty()) << box->objectName().toStdString();
+        EXPECT_TRUE(dlg.isVisible()) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(FormInputDialog, CancelAndCloseInsertNothingAndEnableTheMainWindow)

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -262,6 +263,17 @@ TEST_F(ListBuilder, SmallRomanNumeralsWithoutStartingNumber)
     dlg.Text3->clear();
     typeInto(1, 0, "one");
     EXPECT_EQ(ok(), kBegin + "<OL TYPE=i>" + CRLF + "<LI>one" + CRLF + "</OL>" + kEnd);
+}
+
+// The dialog has no default button: Enter in the item editor neither inserts the list nor
+// closes the dialog.
+TEST_F(ListBuilder, EnterInTheItemEditorClosesNothing)
+{
+    QTest::keyClicks(dlg.Text1, "one");
+    QTest::keyClick(dlg.Text1, Qt::Key_Return);
+    EXPECT_TRUE(host.inserted.isEmpty());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.Grid1->TextMatrix(1, 0), "one");
 }
 
 TEST_F(ListBuilder, CancelInsertsNothing)
