@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -62,12 +63,7 @@ FrameWizard::FrameWizard(MarkupHost& host, FrameOrientation o, const char* objec
     // The layout page, hidden until the count is accepted.
     Stepper[1] = Named(new QWidget(this), "Stepper1");
     for (int b = 0; b < kFrameBands; ++b) {
-        Row1[b] = new vb::FlexGrid(Stepper[1]);
-        Row1[b]->setObjectName(QStringLiteral("Row1_%1").arg(b));
-        Row1[b]->setFixedRows(0);
-        Row1[b]->setFixedCols(0);
-        Row1[b]->setRows(1);
-        Row1[b]->setCols(1);
+        Row1[b] = RowGrid(Stepper[1], ("Row1_" + std::to_string(b)).c_str(), 1, 1);
         Row1[b]->horizontalHeader()->hide();
         Row1[b]->verticalHeader()->hide();
         Row1[b]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -84,8 +80,7 @@ FrameWizard::FrameWizard(MarkupHost& host, FrameOrientation o, const char* objec
         m_plus[b]->setObjectName(QStringLiteral("%1_%2").arg(cols ? "cndPlus" : "cmdPlus").arg(b));
         connect(cmdMinus[b], &QPushButton::clicked, this, [this, b] { cmdMinus_Click(b); });
         connect(m_plus[b], &QPushButton::clicked, this, [this, b] { plus_Click(b); });
-        for (QWidget* w : {static_cast<QWidget*>(Row1[b]), static_cast<QWidget*>(LabelRow[b]),
-                           static_cast<QWidget*>(cmdMinus[b]), static_cast<QWidget*>(m_plus[b])})
+        for (QWidget* w : bandWidgets(b))
             w->hide();
     }
     if (cols)
@@ -123,7 +118,8 @@ FrameWizard::FrameWizard(MarkupHost& host, FrameOrientation o, const char* objec
     // Sized for the fuller of the two pages: the layout page with every band and the panel.
     QList<QWidget*> layoutPage = {Stepper[1], picControl};
     for (int b = 0; b < kFrameBands; ++b)
-        layoutPage << Row1[b] << LabelRow[b] << cmdMinus[b] << m_plus[b];
+        for (QWidget* w : bandWidgets(b))
+            layoutPage << w;
     Stepper[0]->setVisible(false);
     for (QWidget* w : layoutPage)
         w->setVisible(true);
@@ -139,6 +135,11 @@ FrameWizard::FrameWizard(MarkupHost& host, FrameOrientation o, const char* objec
 FrameWizard::~FrameWizard()
 {
     Form_Unload();
+}
+
+std::array<QWidget*, 4> FrameWizard::bandWidgets(int band) const
+{
+    return {Row1[band], LabelRow[band], cmdMinus[band], m_plus[band]};
 }
 
 QWidget* FrameWizard::buildPanel(bool threeColumns)
@@ -344,8 +345,7 @@ void FrameWizard::acceptCount()
             BandSize(*this, orientation, c, b) = EvenShare(LastBand + 1);
             CellSize(*this, orientation, c, b) = QStringLiteral("100%");
         }
-        for (QWidget* w : {static_cast<QWidget*>(Row1[b]), static_cast<QWidget*>(cmdMinus[b]),
-                           static_cast<QWidget*>(m_plus[b]), static_cast<QWidget*>(LabelRow[b])})
+        for (QWidget* w : bandWidgets(b))
             w->show();
     }
     Command1->setText(QStringLiteral("Finish"));

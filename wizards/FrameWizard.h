@@ -6,6 +6,7 @@
 #include "wizards/FramesetMarkup.h"
 
 #include <QDialog>
+#include <array>
 
 class MarkupHost;
 class QCheckBox;
@@ -82,6 +83,8 @@ private:
     void buildColumnsFirst();
     void buildRowsFirst();
     QWidget* buildPanel(bool threeColumns);
+    // A band's grid, caption and its two buttons, shown and hidden together.
+    std::array<QWidget*, 4> bandWidgets(int band) const;
     void acceptCount();
     void writeFrameset();
     void respread(int band);

@@ -1,10 +1,10 @@
 #include "wizards/FramesetMarkup.h"
 
+#include "editor/DialogSupport.h"
+
 #include <QStringList>
 
 namespace {
-
-const QString kCRLF = QStringLiteral("\r\n");
 
 bool columnsFirst(FrameOrientation o)
 {
@@ -62,7 +62,7 @@ QString FramesetMarkup(const Frameset& f)
         QStringList sizes;
         for (int b = 0; b <= lastBand; ++b)
             sizes << BandSize(t, f.orientation, 0, b);
-        text += outer + sizes.join(QLatin1Char(',')) + QStringLiteral("\">") + kCRLF;
+        text += outer + sizes.join(QLatin1Char(',')) + QStringLiteral("\">") + CRLF;
     }
     for (int b = 0; b <= lastBand; ++b) {
         const int n = qBound(1, f.cellCounts[b], kFrameCells);
@@ -70,7 +70,7 @@ QString FramesetMarkup(const Frameset& f)
             QStringList sizes;
             for (int c = 0; c < n; ++c)
                 sizes << CellSize(t, f.orientation, c, b);
-            text += inner + sizes.join(QLatin1Char(',')) + QStringLiteral("\">") + kCRLF;
+            text += inner + sizes.join(QLatin1Char(',')) + QStringLiteral("\">") + CRLF;
         }
         for (int c = 0; c < n; ++c) {
             text += QStringLiteral("<FRAME SRC=\"") + t.FrameSources[c][b] + QLatin1Char('"');
@@ -83,12 +83,12 @@ QString FramesetMarkup(const Frameset& f)
                 text += QStringLiteral(" SCROLLING=\"YES\"");
             if (t.FrameResize[c][b] == 0)
                 text += QStringLiteral(" NORESIZE");
-            text += QLatin1Char('>') + kCRLF;
+            text += QLatin1Char('>') + CRLF;
         }
         if (n > 1)
-            text += QStringLiteral("</FRAMESET>") + kCRLF;
+            text += QStringLiteral("</FRAMESET>") + CRLF;
     }
     if (lastBand > 0)
-        text += QStringLiteral("</FRAMESET>") + kCRLF;
+        text += QStringLiteral("</FRAMESET>") + CRLF;
     return text;
 }

@@ -1,5 +1,6 @@
 #include "wizards/HtmlApplicationWizard.h"
 
+#include "builders/BuilderDialog.h"
 #include "editor/MarkupHost.h"
 #include "wizards/WizardSupport.h"
 
@@ -13,16 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// An editable list; whatever text it holds is written, typed or picked.
-QComboBox* EditableList(const char* name, const QStringList& items, const QString& text, QWidget* parent)
-{
-    auto* combo = Named(new QComboBox(parent), name);
-    EditableAsTyped(combo);
-    combo->addItems(items);
-    combo->setCurrentIndex(int(items.indexOf(text)));
-    return combo;
-}
 
 QCheckBox* Option(const char* name, const char* caption, QWidget* parent)
 {
@@ -42,10 +33,13 @@ HTA::HTA(MarkupHost& host, QWidget* parent) : QDialog(parent, kWizardWindowFlags
     txtVersion = Named(new QLineEdit(this), "txtVersion");
     txtIcon = Named(new QLineEdit(this), "txtIcon");
     Command3 = Named(new QPushButton(QStringLiteral("&Find"), this), "Command3");
-    cboBorder = EditableList("cboBorder", {"dialog", "none", "thick", "thin"}, QStringLiteral("thin"), this);
-    cboBorderStyle = EditableList("cboBorderStyle", {"complex", "normal", "raised", "static", "sunken"},
-                                  QStringLiteral("normal"), this);
-    cboState = EditableList("cboState", {"maximize", "minimize", "normal"}, QStringLiteral("normal"), this);
+    // Editable lists: whatever text each holds is written, typed or picked.
+    cboBorder = BuilderCombo(this, QStringLiteral("cboBorder"), {"dialog", "none", "thick", "thin"},
+                             QStringLiteral("thin"));
+    cboBorderStyle = BuilderCombo(this, QStringLiteral("cboBorderStyle"),
+                                  {"complex", "normal", "raised", "static", "sunken"}, QStringLiteral("normal"));
+    cboState = BuilderCombo(this, QStringLiteral("cboState"), {"maximize", "minimize", "normal"},
+                            QStringLiteral("normal"));
     chkMaximize = Option("chkMaximize", "Maximize Button", this);
     chkMinimize = Option("chkMinimize", "Minimize Button", this);
     chkShowInTaskbar = Option("chkShowInTaskbar", "Show In Taskbar", this);

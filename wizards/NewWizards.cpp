@@ -1,6 +1,7 @@
 #include "wizards/NewWizards.h"
 
 #include "editor/DocumentWindow.h"
+#include "wizards/WizardSupport.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -64,7 +65,7 @@ QPixmap pageIcon(const Choice& c)
 } // namespace
 
 NewWizards::NewWizards(MarkupHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_host(host)
+    : QDialog(parent, kWizardWindowFlags), m_host(host)
 {
     setObjectName(QStringLiteral("NewWizards"));
     setWindowTitle(QStringLiteral("New..."));

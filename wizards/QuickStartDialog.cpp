@@ -1,10 +1,8 @@
 #include "wizards/QuickStartDialog.h"
 
+#include "builders/EditorFocus.h"
 #include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
-#include "platform/RichTextBox.h"
-#include "platform/Universal.h"
-#include "platform/VbColor.h"
 #include "wizards/WizardSupport.h"
 
 #include <QCheckBox>
@@ -433,6 +431,5 @@ void Form7::Command1_Click()
 void Form7::Command2_Click()
 {
     close();
-    if (vb::RichTextBox* editor = m_host.ActiveEditor())
-        editor->setFocus();
+    FocusActiveEditor(m_host);
 }

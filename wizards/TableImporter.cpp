@@ -3,17 +3,18 @@
 #include "builders/TableBuilder.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 #include "wizards/DelimitedTable.h"
+#include "wizards/WizardSupport.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 TableImporter::TableImporter(MarkupHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_host(host)
+    : QDialog(parent, kWizardWindowFlags), m_host(host)
 {
     setObjectName(QStringLiteral("TableImporter"));
     setWindowTitle(QStringLiteral("Delimited Text Table Importer"));
@@ -81,15 +82,11 @@ void TableImporter::Command2_Click()
         vb::MsgBox(QStringLiteral("No File Selected"));
         return;
     }
-    QFile file(path);
+    // A pipe or device is refused at once rather than waited on.
     QByteArray bytes;
-    bool read = file.open(QIODevice::ReadOnly);
-    if (read) {
-        bytes = file.readAll();
-        read = file.error() == QFileDevice::NoError;
-    }
-    if (!read) {
-        vb::MsgBox(QStringLiteral("The file %1 cannot be read: %2").arg(path, file.errorString()));
+    QString why;
+    if (!vb::ReadRegularFile(path, &bytes, &why)) {
+        vb::MsgBox(QStringLiteral("The file %1 cannot be read: %2").arg(path, why));
         return;
     }
     const QString text = DecodeDelimitedText(bytes);

@@ -1,6 +1,7 @@
 #include "wizards/VrmlOrbiter.h"
 
 #include "wizards/PairedLists.h"
+#include "wizards/WizardSupport.h"
 
 #include "editor/DialogSupport.h"
 #include "editor/FileFilters.h"
@@ -42,7 +43,7 @@ QString NewPrivateWorldFile()
 } // namespace
 
 Orbiter::Orbiter(MarkupHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_host(host)
+    : QDialog(parent, kWizardWindowFlags), m_host(host)
 {
     setObjectName(QStringLiteral("Orbiter"));
     setWindowTitle(QStringLiteral("VRML Orbiter (Sitemap Construction)"));
@@ -162,8 +163,7 @@ Orbiter::Orbiter(MarkupHost& host, QWidget* parent)
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
 
-    const QSize hint = sizeHint();
-    setFixedSize(std::max(6600 / 15, hint.width()), std::max(4260 / 15, hint.height()));
+    FixDesignedSize(this, 6600, 4260);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -189,8 +189,7 @@ VrmlSiteMap Orbiter::read() const
 {
     VrmlSiteMap map;
     map.centralText = Text3->text();
-    for (int i = 0; i < List1->count(); ++i)
-        map.planets.append({List1->item(i)->text(), List2->item(i)->text()});
+    map.planets = PairedEntries<VrmlPlanet>(List1, List2);
     map.planetColor = SwatchColor(lblPlanetColor);
     map.sunColor = SwatchColor(lblSunColor);
     map.textColor = SwatchColor(lblTextColor);

@@ -1,5 +1,6 @@
 #include "wizards/VrmlWorld.h"
 
+#include "editor/DialogSupport.h"
 #include "platform/Universal.h"
 
 #include <QStringList>
@@ -79,5 +80,5 @@ QString VrmlWorld(const VrmlSiteMap& map)
     add({"]", "}", "ROUTE TS.fraction_changed TO ROT.set_fraction",
          "ROUTE ROT.value_changed TO T.set_rotation"});
 
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return lines.join(CRLF) + CRLF;
 }

@@ -195,7 +195,7 @@ TEST_F(FrameWizardTest, OnlyWholeCountsFromOneToFourAreTaken)
     }
 }
 
-TEST_F(FrameWizardTest, FinishInsertsThePartsExampleAndEnablesTheMainWindow)
+TEST_F(FrameWizardTest, FinishInsertsTwoColumnsWithTheSecondSplitAndEnablesTheMainWindow)
 {
     FormWizard2 w(host);
     count(w, "2");

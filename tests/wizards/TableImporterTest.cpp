@@ -170,10 +170,14 @@ TEST_F(TableImporterTest, AFileThatCannotBeUsedIsReportedAndTheTableBuilderStays
     QByteArray manyCells;
     for (int i = 0; i < 1001; ++i)
         manyCells += QByteArray(1999, ',') + '\n';
+    // A pipe with no writer: refused at once, never waited on.
+    vbtest::FifoWatchdog pipe(dir.filePath("pipe.txt"));
+    ASSERT_TRUE(pipe.made());
     const struct { QString path; QString message; } cases[] = {
         {dir.filePath("missing.txt"),
          "The file " + dir.filePath("missing.txt") + " cannot be read: No such file or directory"},
         {dir.path(), "The file " + dir.path() + " cannot be read: "},
+        {dir.filePath("pipe.txt"), "The file " + dir.filePath("pipe.txt") + " cannot be read: It is not a regular file"},
         {"", "No File Selected"},
         {file("wide.txt", longLine), "The file " + dir.filePath("wide.txt") +
              " is too large for the Table Builder: a table holds at most 32766 lines, 32766 cells in a "
@@ -193,6 +197,7 @@ TEST_F(TableImporterTest, AFileThatCannotBeUsedIsReportedAndTheTableBuilderStays
         EXPECT_EQ(kept->Grid1->TextMatrix(1, 2), "me");
         EXPECT_EQ(kept->Grid1->Cols(), 3);
     }
+    EXPECT_FALSE(pipe.fired()) << "the import waited on the pipe";
 }
 
 TEST_F(TableImporterTest, AnImportIntoTheRetainedTableBuilderReplacesItsCellsOnly)
