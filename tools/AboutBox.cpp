@@ -4,11 +4,10 @@
 #include "platform/Launcher.h"
 #include "platform/RichTextBox.h"
 #include "tools/SystemReport.h"
+#include "tools/ToolWindow.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,11 +35,9 @@ const QString& Form31::Disclaimer()
     return text;
 }
 
-Form31::Form31(MarkupHost& /*host*/, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+Form31::Form31(MarkupHost& /*host*/, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form31"));
-    setWindowTitle(QStringLiteral("About..."));
+    SetUpToolWindow(*this, QStringLiteral("Form31"), QStringLiteral("About..."), false);
 
     Label1 = new QLabel(QStringLiteral("Veltrane 8.0"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -60,8 +57,7 @@ Form31::Form31(MarkupHost& /*host*/, QWidget* parent)
     QPalette blue = Label5->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label5->setPalette(blue);
-    Label5->setCursor(Qt::PointingHandCursor);
-    Label5->installEventFilter(this);
+    OnClick(Label5, [this] { Label5_Click(); });
 
     Text1 = new vb::RichTextBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -120,14 +116,4 @@ void Form31::Label5_Click()
 void Form31::Command1_Click()
 {
     close();
-}
-
-bool Form31::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Label5 && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Label5_Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

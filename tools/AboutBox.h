@@ -28,7 +28,4 @@ public:
     void Form_Load();
     void Label5_Click();
     void Command1_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -6,6 +6,7 @@
 #include "platform/Universal.h"
 #include "tagtree/DateTimeStamps.h"
 #include "tools/FileProperties.h"
+#include "tools/ToolWindow.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -33,7 +34,7 @@ propform::propform(MarkupHost& host, QWidget* parent)
 }
 
 propform::propform(MarkupHost& /*host*/, const QString& path, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_path(path)
+    : QDialog(parent), m_path(path)
 {
     build();
     Form_Load();
@@ -41,8 +42,7 @@ propform::propform(MarkupHost& /*host*/, const QString& path, QWidget* parent)
 
 void propform::build()
 {
-    setObjectName(QStringLiteral("propform"));
-    setWindowTitle(QStringLiteral("Properties"));
+    SetUpToolWindow(*this, QStringLiteral("propform"), QStringLiteral("Properties"), false);
 
     auto* frame = new QGroupBox(QStringLiteral("File Attributes"), this);
     Frame1 = frame;

@@ -35,8 +35,7 @@ frmUpload::frmUpload(MarkupHost& host, QWidget* parent)
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtpassword = new QLineEdit(this);
     txtpassword->setObjectName(QStringLiteral("txtpassword"));
-    txtpassword->setEchoMode(QLineEdit::Password);
-    txtpassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*"
+    MaskWithStars(txtpassword);
     txtServer = new QLineEdit(this);
     txtServer->setObjectName(QStringLiteral("txtServer"));
     txtDirectory = new QLineEdit(this);

@@ -1,5 +1,6 @@
 #include "tools/Organizer.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "editor/TextImport.h"
 #include "platform/Dialogs.h"
@@ -9,18 +10,17 @@
 #include "platform/TextFile.h"
 #include "platform/Universal.h"
 #include "tools/OrganizerStore.h"
+#include "tools/ToolWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -59,6 +59,16 @@ QStringList Entries(const QListWidget* list)
 void AddEntry(QListWidget* list, const QString& entry)
 {
     list->addItem(new SortedEntry(entry));
+}
+
+// The add buttons of the phone and favourites pages: both boxes must hold something.
+void AddFilledEntry(QListWidget* list, const QLineEdit* nameBox, const QLineEdit* valueBox)
+{
+    if (nameBox->text().isEmpty() || valueBox->text().isEmpty()) {
+        vb::MsgBox(QStringLiteral("Both text boxes must be filled!"));
+        return;
+    }
+    AddEntry(list, DirectoryEntry(nameBox->text(), valueBox->text()));
 }
 
 void RemoveSelected(QListWidget* list)
@@ -110,13 +120,9 @@ void Calender1::SetToday(std::optional<QDate> date)
     g_today = date;
 }
 
-Calender1::Calender1(MarkupHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint),
-      m_host(host)
+Calender1::Calender1(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 {
-    setObjectName(QStringLiteral("Calender1"));
-    setWindowTitle(QStringLiteral("Corva Organizer"));
+    SetUpToolWindow(*this, QStringLiteral("Calender1"), QStringLiteral("Corva Organizer"));
 
     TabStrip1 = Named(new QTabWidget(this), QStringLiteral("TabStrip1"));
     TabStrip1->setUsesScrollButtons(false);
@@ -217,10 +223,6 @@ Calender1::Calender1(MarkupHost& host, QWidget* parent)
     layout->addWidget(TabStrip1, 1);
     layout->addLayout(bottom);
 
-    // No button answers Return: in a name or number box it would click a day of the calendar.
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
     connect(Text5, &QPlainTextEdit::textChanged, this, [this] { Text5_Change(); });
@@ -236,9 +238,8 @@ Calender1::Calender1(MarkupHost& host, QWidget* parent)
 
     Form_Load();
 
-    setFixedSize(sizeHint());
-    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // No button answers Return: in a name or number box it would click a day of the calendar.
+    FixToLayout(this);
 }
 
 Calender1::~Calender1()
@@ -253,10 +254,10 @@ void Calender1::Form_Load()
 
     const OrganizerData data = m_store.Read();
     MSFlexGrid1->setRows(int(data.agenda.size()));
-    for (int i = 0; i < data.agenda.size(); ++i)
+    for (int i = 0; i < data.agenda.size(); ++i) {
         MSFlexGrid1->setTextMatrix(i, 0, data.agenda.at(i).key);
-    for (int i = 0; i < data.agenda.size(); ++i)
         MSFlexGrid1->setTextMatrix(i, 1, data.agenda.at(i).text);
+    }
 
     QStringList years;
     years.reserve(kLastYear - kFirstYear + 1);
@@ -431,20 +432,12 @@ void Calender1::Command8_Click()
 
 void Calender1::Command2_Click()
 {
-    if (Text1->text().isEmpty() || Text2->text().isEmpty()) {
-        vb::MsgBox(QStringLiteral("Both text boxes must be filled!"));
-        return;
-    }
-    AddEntry(List1, DirectoryEntry(Text1->text(), Text2->text()));
+    AddFilledEntry(List1, Text1, Text2);
 }
 
 void Calender1::Command5_Click()
 {
-    if (Text4->text().isEmpty() || Text3->text().isEmpty()) {
-        vb::MsgBox(QStringLiteral("Both text boxes must be filled!"));
-        return;
-    }
-    AddEntry(List2, DirectoryEntry(Text4->text(), Text3->text()));
+    AddFilledEntry(List2, Text4, Text3);
 }
 
 void Calender1::Command3_Click()

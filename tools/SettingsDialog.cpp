@@ -11,11 +11,11 @@
 #include "platform/Settings.h"
 #include "platform/VbColor.h"
 #include "tagtree/CustomEntries.h"
+#include "tools/ToolWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -80,20 +80,14 @@ long long storedColor(const char* section, const char* key, long long fallback)
 
 QLabel* makeSwatch(const QString& name, QWidget* page)
 {
-    auto* swatch = named(new QLabel(page), name);
-    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-    swatch->setAutoFillBackground(true);
-    swatch->setMinimumSize(495 / kTwipsPerPixel, 255 / kTwipsPerPixel);
-    return swatch;
+    return ColorSwatch(page, qPrintable(name), Qt::black, QSize(495 / kTwipsPerPixel, 255 / kTwipsPerPixel));
 }
 
 } // namespace
 
-Form21::Form21(MarkupHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_host(host)
+Form21::Form21(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 {
-    setObjectName(QStringLiteral("Form21"));
-    setWindowTitle(QStringLiteral("Settings"));
+    SetUpToolWindow(*this, QStringLiteral("Form21"), QStringLiteral("Settings"), false);
 
     TabStrip1 = named(new QTabBar(this), QStringLiteral("TabStrip1"));
     TabStrip1->setExpanding(false);
@@ -140,11 +134,11 @@ Form21::Form21(MarkupHost& host, QWidget* parent)
     connect(Text3, &QPlainTextEdit::textChanged, this, [this] { Text3_Change(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    lblForeColor->installEventFilter(this);
-    lblBackColor->installEventFilter(this);
+    OnClick(lblForeColor, [this] { lblForeColor_Click(); });
+    OnClick(lblBackColor, [this] { lblBackColor_Click(); });
 
     // The designed client area, or what the captions need when more.
-    setFixedSize(sizeHint().expandedTo(QSize(5925 / kTwipsPerPixel, 5580 / kTwipsPerPixel)));
+    FixDesignedSize(this, 5925, 5580);
     Form_Load();
 }
 
@@ -320,7 +314,7 @@ void Form21::buildFtpPage()
     Text5 = named(new QLineEdit(p), QStringLiteral("Text5"));
     Text6 = named(new QLineEdit(p), QStringLiteral("Text6"));
     Text7 = named(new QLineEdit(p), QStringLiteral("Text7"));
-    Text7->setEchoMode(QLineEdit::Password);
+    MaskWithStars(Text7);
     lblKeyring = named(new QLabel(p), QStringLiteral("lblKeyring"));
     lblKeyring->setWordWrap(true);
     auto* v = new QVBoxLayout(p);
@@ -395,17 +389,6 @@ void Form21::Form_Load()
         optHorizontal->setChecked(true);
     else
         OptVertical->setChecked(true);
-}
-
-bool Form21::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == lblForeColor)
-            lblForeColor_Click();
-        else if (watched == lblBackColor)
-            lblBackColor_Click();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void Form21::TabStrip1_Click()

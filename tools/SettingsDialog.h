@@ -88,9 +88,6 @@ public:
     static long long swatchColor(const QLabel* swatch);
     static void setSwatchColor(QLabel* swatch, long long color);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildEditorPage();
     void buildColorPage();

@@ -78,14 +78,11 @@ void ThumbnailLoader::start(const QStringList& paths)
         QMutexLocker lock(&m_mutex);
         m_done.assign(paths.size(), false);
         m_pending = int(paths.size());
-        m_finishedSent = false;
     }
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths.at(i);
         m_pool.start(QRunnable::create([this, i, path] { work(i, path); }));
     }
-    if (paths.isEmpty())
-        deliver();
 }
 
 void ThumbnailLoader::work(int index, const QString& path)
@@ -121,18 +118,13 @@ bool ThumbnailLoader::waitForFirst(int count, int ms)
 void ThumbnailLoader::deliver()
 {
     std::vector<std::pair<int, std::optional<Thumbnail>>> ready;
-    bool finishedNow = false;
     {
         QMutexLocker lock(&m_mutex);
         ready.swap(m_ready);
         m_pending -= int(ready.size());
-        if (m_pending == 0 && !m_finishedSent)
-            finishedNow = m_finishedSent = true;
     }
     for (const auto& [index, thumbnail] : ready)
         emit loaded(index, thumbnail);
-    if (finishedNow)
-        emit finished();
 }
 
 int ThumbnailLoader::pending() const

@@ -63,7 +63,6 @@ public:
 signals:
     // One picture, by its index in the list; nothing when it could not be read.
     void loaded(int index, const std::optional<Thumbnail>& thumbnail);
-    void finished();
 
 private:
     void work(int index, const QString& path);
@@ -75,5 +74,4 @@ private:
     std::vector<std::pair<int, std::optional<Thumbnail>>> m_ready;
     std::vector<bool> m_done;
     int m_pending = 0;
-    bool m_finishedSent = false;
 };

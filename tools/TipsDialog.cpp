@@ -1,18 +1,17 @@
 #include "tools/TipsDialog.h"
 
+#include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
+#include "tools/ToolWindow.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -38,9 +37,7 @@ const QStringList& Didyouknow::Tips()
 
 Didyouknow::Didyouknow(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 {
-    setObjectName("Didyouknow");
-    setWindowTitle("Did You Know?");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetUpToolWindow(*this, QStringLiteral("Didyouknow"), QStringLiteral("Did You Know?"));
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Picture1");
@@ -86,13 +83,11 @@ Didyouknow::Didyouknow(MarkupHost& host, QWidget* parent) : QDialog(parent), m_h
     layout->addLayout(buttons);
     layout->addWidget(Check1);
 
-    // The designed size, widened where the two captions would otherwise be cut off.
-    const QSize hint = sizeHint();
-    setFixedSize(std::max(4095 / 15 + 40, hint.width()), std::max(4125 / 15, hint.height()));
+    // The designed size with 40 pixels more, so the two captions are not cut off.
+    FixDesignedSize(this, 4095 + 40 * 15, 4125);
     // Centred on the screen, wherever the main window stands (at start-up it may not have
     // its final place yet).
-    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this, parent);
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });

@@ -4,6 +4,7 @@
 #include "platform/FileLists.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
@@ -34,4 +35,10 @@ void FollowFolder(FolderList* folders, FileList* files)
 {
     if (!files->setPath(folders->Path()))
         vb::MsgBox(kDeviceNotReady);
+}
+
+void MaskWithStars(QLineEdit* box)
+{
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*"
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the website tools' windows share: a fixed border without minimise or maximise
+// What the tools' windows share: a fixed border without minimise or maximise
 // buttons; FixToLayout (editor/DialogSupport.h) then fixes the window to its layout's size,
 // centred, with no default button, so Enter in a box does not run one.
 #include <QString>
@@ -8,6 +8,7 @@ class DriveList;
 class FileList;
 class FolderList;
 class QDialog;
+class QLineEdit;
 
 // Names the window and sets its caption and frame; without closeBox the frame has no close
 // button either, and the window closes through its own buttons.
@@ -20,3 +21,6 @@ void SetUpToolWindow(QDialog& window, const QString& designName, const QString& 
 // shows.
 void FollowDrive(DriveList* drive, FolderList* folders);
 void FollowFolder(FolderList* folders, FileList* files);
+
+// A password box: what is typed shows as "*", one for each character.
+void MaskWithStars(QLineEdit* box);

@@ -1,13 +1,12 @@
 #include "tools/FileProperties.h"
 #include "tools/FilePropertiesDialog.h"
 
-#include "app/WebsiteHandoffs.h"
 #include "app/WebsitePanel.h"
 #include "app/WebsiteLists.h"
 #include "editor/DocumentWindow.h"
 #include "platform/Settings.h"
 #include "support/Files.h"
-#include "support/MainWindowFixture.h"
+#include "tools/WebsiteToolFixture.h"
 #include "support/Pictures.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
@@ -229,17 +228,12 @@ TEST_F(PropertiesDialogTest, WithoutAPathItTakesTheWebsitePanelsSelection)
     EXPECT_FALSE(rooted.Loaded());
 }
 
-class PropertiesMenuTest : public vbtest::MainWindowTest {};
+class PropertiesMenuTest : public vbtest::WebsiteToolTest {};
 
 TEST_F(PropertiesMenuTest, TheWebsitePanelsPropertiesItemShowsTheSelectedFile)
 {
-    vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
-    websiteHandoffs() = DefaultWebsiteHandoffs();
-    load();
-    QTemporaryDir site;
-    const QString path = vbtest::WriteBytes(site.filePath("logo.bmp"), vbtest::ImageBytes(64, 32, "BMP"));
+    const QString path = loadOnSite("logo.bmp", vbtest::ImageBytes(64, 32, "BMP"));
     WebsitePanel* panel = main->Picture11;
-    ASSERT_TRUE(panel->setDir(site.path()));
     panel->FileRefresh_Timer();
     const auto found = panel->File2->findItems("logo.bmp", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);

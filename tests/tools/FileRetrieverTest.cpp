@@ -3,13 +3,11 @@
 
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
-#include "app/WebsiteHandoffs.h"
 #include "app/WebsitePanel.h"
 #include "platform/Settings.h"
 #include "support/DialogTest.h"
-#include "support/Drives.h"
 #include "support/Files.h"
-#include "support/MainWindowFixture.h"
+#include "tools/WebsiteToolFixture.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
@@ -133,29 +131,16 @@ TEST_F(RetrieverTest, OpensOnTheWebsiteFolderAndCopiesFromAnywhereIntoIt)
 
 TEST_F(RetrieverTest, ADriveThatIsNotReadySaysSoAndEveryListStaysWhereItWas)
 {
-    const QString gone = f.from.filePath("cdrom"); // listed, but nothing there
-    const vbtest::ListedDrive cdrom(gone);
     Form34 dlg(host);
-    dlg.Drive1->reloadVolumes();
-    dialogs.answer(vb::MsgResult::OK);
-    vbtest::PickDrive(*dlg.Drive1, gone);
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].text, "Device Not Ready");
-    EXPECT_EQ(dlg.Drive1->Drive(), "/");
-    EXPECT_EQ(dlg.Dir1->Path(), f.site.path());
-    EXPECT_EQ(dlg.File1->Path(), f.site.path());
+    vbtest::ExpectUnreadyDriveKeepsLists(dlg, dialogs, f.site.path());
+    EXPECT_EQ(dlg.File2->Path(), f.site.path());
 }
 
-class RetrieverMenuTest : public vbtest::MainWindowTest {};
+class RetrieverMenuTest : public vbtest::WebsiteToolTest {};
 
 TEST_F(RetrieverMenuTest, TheFirstWebsiteToolButtonOpensItOnThePanelsFolder)
 {
-    vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
-    websiteHandoffs() = DefaultWebsiteHandoffs();
-    load();
-    QTemporaryDir site;
-    vbtest::WriteBytes(site.filePath("index.htm"), "x");
-    ASSERT_TRUE(main->Picture11->setDir(site.path()));
+    loadOnSite("index.htm", "x");
     QStringList shown;
     dialogs.onModal = [&](QWidget* w) {
         auto* dlg = qobject_cast<Form34*>(w);

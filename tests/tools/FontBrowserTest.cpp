@@ -2,7 +2,6 @@
 
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
-#include "app/WebsiteHandoffs.h"
 #include "app/WebsitePanel.h"
 #include "platform/FlexGrid.h"
 #include "platform/RichTextBox.h"
@@ -85,7 +84,6 @@ class FontMenuTest : public vbtest::MainWindowTest {};
 TEST_F(FontMenuTest, TheAaButtonListsTheInstalledFontsAndTypesOneIntoTheDocument)
 {
     vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
-    websiteHandoffs() = DefaultWebsiteHandoffs();
     load(false, QString(), {"Arial", "Courier", "Verdana"});
     QStringList rows;
     dialogs.onModal = [&](QWidget* w) {

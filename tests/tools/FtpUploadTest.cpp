@@ -4,13 +4,12 @@
 
 #include "app/MDIform1.h"
 #include "editor/DocumentWindow.h"
-#include "app/WebsiteHandoffs.h"
 #include "app/WebsitePanel.h"
 #include "platform/Secrets.h"
 #include "platform/Settings.h"
 #include "support/DialogTest.h"
 #include "support/Files.h"
-#include "support/MainWindowFixture.h"
+#include "tools/WebsiteToolFixture.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
@@ -350,22 +349,17 @@ public:
     void remove(const QString& key) override { values.remove(key); }
 };
 
-class FtpMenuTest : public vbtest::MainWindowTest {};
+class FtpMenuTest : public vbtest::WebsiteToolTest {};
 
 TEST_F(FtpMenuTest, TheMenuItemOpensTheUploadWithTheStoredAccountAndTheKeyringPassword)
 {
     SecretDouble keyring;
     keyring.values.insert(vb::kFtpPasswordKey, "from the keyring");
     vb::setSecretStore(&keyring);
-    vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
     vb::SaveSetting("Veltrane8", "Direct", "FTPURL", "ftp.example.org");
     vb::SaveSetting("Veltrane8", "Direct", "FTPUserName", "ann");
     vb::SaveSetting("Veltrane8", "Direct", "FTPPassword", "stale plain text");
-    websiteHandoffs() = DefaultWebsiteHandoffs();
-    load();
-    QTemporaryDir site;
-    vbtest::WriteBytes(site.filePath("index.htm"), "x");
-    ASSERT_TRUE(main->Picture11->setDir(site.path()));
+    loadOnSite("index.htm", "x");
 
     QStringList shown;
     dialogs.onModal = [&](QWidget* w) {

@@ -7,9 +7,8 @@
 #include "app/WebsitePanel.h"
 #include "platform/Settings.h"
 #include "support/DialogTest.h"
-#include "support/Drives.h"
 #include "support/Files.h"
-#include "support/MainWindowFixture.h"
+#include "tools/WebsiteToolFixture.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
@@ -247,28 +246,15 @@ TEST_F(ReplaceDialogTest, DoneDuringARunStopsItAndCloses)
 
 TEST_F(ReplaceDialogTest, ADriveThatIsNotReadySaysSoAndTheListsStayWhereTheyWere)
 {
-    const QString gone = site.filePath("cdrom"); // listed, but nothing there
-    const vbtest::ListedDrive cdrom(gone);
     Form35 dlg(host);
-    dlg.Drive1->reloadVolumes();
-    dialogs.answer(vb::MsgResult::OK);
-    vbtest::PickDrive(*dlg.Drive1, gone);
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].text, "Device Not Ready");
-    EXPECT_EQ(dlg.Drive1->Drive(), "/");
-    EXPECT_EQ(dlg.Dir1->Path(), site.path());
-    EXPECT_EQ(dlg.File1->Path(), site.path());
+    vbtest::ExpectUnreadyDriveKeepsLists(dlg, dialogs, site.path());
 }
 
-class ReplaceMenuTest : public vbtest::MainWindowTest {};
+class ReplaceMenuTest : public vbtest::WebsiteToolTest {};
 
 TEST_F(ReplaceMenuTest, TheEditMenuItemOpensItOnThePanelsFolder)
 {
-    vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
-    load();
-    QTemporaryDir site;
-    vbtest::WriteBytes(site.filePath("index.htm"), "old");
-    ASSERT_TRUE(main->Picture11->setDir(site.path()));
+    loadOnSite("index.htm", "old");
     QStringList shown;
     dialogs.onModal = [&](QWidget* w) {
         auto* dlg = qobject_cast<Form35*>(w);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <gtest/gtest.h>
 #include <functional>
@@ -134,6 +135,7 @@ TEST_F(SettingsDialogTest, OpensOnTheFirstPageWithTheStoredOrDefaultValues)
     EXPECT_EQ(d.Grid1->Row(), 5);
     EXPECT_EQ(d.Grid1->Col(), 1);
     EXPECT_EQ(d.Text7->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(d.Text7->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, d.Text7), '*');
     EXPECT_FALSE(d.Check1->isChecked());
 }
 

@@ -3,7 +3,6 @@
 #include "tools/Thumbnails.h"
 
 #include "app/MDIform1.h"
-#include "app/WebsiteHandoffs.h"
 #include "app/WebsitePanel.h"
 #include "builders/GraphicsDialog.h"
 #include "editor/DocumentWindow.h"
@@ -12,7 +11,7 @@
 #include "platform/Settings.h"
 #include "support/DialogTest.h"
 #include "support/Files.h"
-#include "support/MainWindowFixture.h"
+#include "tools/WebsiteToolFixture.h"
 #include "support/Pictures.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
@@ -236,16 +235,11 @@ TEST_F(BrowserTest, ClosingWhilePicturesAreStillDecodedStopsTheWork)
     } // gone while the workers were busy
 }
 
-class ThumbnailMenuTest : public vbtest::MainWindowTest {};
+class ThumbnailMenuTest : public vbtest::WebsiteToolTest {};
 
 TEST_F(ThumbnailMenuTest, TheThumbnailButtonLeadsToAnImageInTheActiveDocument)
 {
-    vb::SaveSetting("Veltrane8", "Startup", "ShowStart", "no");
-    websiteHandoffs() = DefaultWebsiteHandoffs();
-    load();
-    QTemporaryDir site;
-    vbtest::WriteBytes(site.filePath("logo.gif"), vbtest::GifBytes(88, 31));
-    ASSERT_TRUE(main->Picture11->setDir(site.path()));
+    loadOnSite("logo.gif", vbtest::GifBytes(88, 31));
     dialogs.onModal = [&](QWidget* w) {
         if (auto* browser = qobject_cast<Form32*>(w)) {
             browser->WaitUntilLoaded();
