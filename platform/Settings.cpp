@@ -149,8 +149,14 @@ ParsedFile parse(const QString& path, const FileSignature& sig, bool lastReadSet
     // File times advance in coarse steps (a few milliseconds): a file changed just now could
     // change again without its time moving, so it is trusted only once its time lies well
     // before the moment it was read.
+    // A time well in the future (a file copied with its times, a clock set back) cannot be
+    // repeated by a later write either, so it counts as settled too; otherwise every read of
+    // such a file would parse it again.
     constexpr qint64 kTimeStepNs = 50'000'000;
-    parsed.settled = std::max(sig.mtimeNs, sig.ctimeNs) + kTimeStepNs < nowNs();
+    constexpr qint64 kFutureNs = 1'000'000'000;
+    const qint64 stamp = std::max(sig.mtimeNs, sig.ctimeNs);
+    const qint64 now = nowNs();
+    parsed.settled = stamp + kTimeStepNs < now || stamp > now + kFutureNs;
     if (!sig.exists)
         return parsed;
     // QSettings keeps its own copy of a file and reads it again only when the size or the

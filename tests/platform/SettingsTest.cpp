@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 #include "support/TestDoubles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -100,4 +101,27 @@ TEST(Settings, AFileChangedOnDiskIsReadAgain)
     EXPECT_TRUE(GetSettingKeys("Veltrane8", "Colors").isEmpty());
     SaveSetting("Veltrane8", "Colors", "ForeColor", "7");
     EXPECT_EQ(GetSetting("Veltrane8", "Colors", "ForeColor", "0"), "7");
+}
+
+// A file whose time lies in the future (copied with its times kept) is read, and a later
+// change to it is still seen.
+TEST(Settings, AFileDatedInTheFutureIsReadAndItsChangesSeen)
+{
+    vbtest::TempSettings temp;
+    SaveSetting("Veltrane8", "Colors", "ForeColor", "255");
+    const QString path = SettingsFile("Veltrane8");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Colors]\nForeColor=128\n");
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(GetSetting("Veltrane8", "Colors", "ForeColor", "0"), "128");
+    EXPECT_EQ(GetSetting("Veltrane8", "Colors", "ForeColor", "0"), "128");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Colors]\nForeColor=129\n");
+    }
+    EXPECT_EQ(GetSetting("Veltrane8", "Colors", "ForeColor", "0"), "129");
 }
