@@ -6,6 +6,7 @@
 #include "app/WebsiteHandoffs.h"
 #include "app/WebsiteLists.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureSize.h"
 #include "platform/Settings.h"
 
 #include <QApplication>
