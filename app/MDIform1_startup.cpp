@@ -144,10 +144,10 @@ void MDIform1::loadFirstDocument()
     doc->Saver = true;
     SetHint(QString());
     // A page loaded above is coloured already; colouring it again would take as long again.
-    if (!loaded)
-        Smartcolor();
     if (loaded)
         TellAboutLineEnds(m_commandLine, file);
+    else
+        Smartcolor();
     if (ActiveForm() && ActiveForm()->Text1->Length() == 0)
         startup();
 }
