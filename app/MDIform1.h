@@ -199,8 +199,6 @@ public:
     void mnuImport1_Click();
     void mnuImport2_Click();
     void mnuImport3_Click();
-    // Hands a delimited text file to the table importer window.
-    void ShowTableImporter(const QString& path);
 
     // ---- Pages and previews (MDIform1_preview.cpp) ----
     void LoadPage(const QString& html) override { LoadPage(html, PageErrors::Say); }

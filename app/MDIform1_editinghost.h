@@ -30,6 +30,7 @@ private:
     DocumentWindow* m_document;
 };
 
-// Shows a file already read (RichTextBox::ReadDocumentFile) in a document window of the main
-// window, its colours on as it goes in.
-void ShowPainted(MDIform1& main, DocumentWindow* doc, const vb::RichTextBox::DocumentFile& file);
+// Shows a file already read (ReadDocumentForOpening) in a document window of the main window
+// and names the window after it: its colours on as it goes in, its progress in the status bar.
+void ShowOpenedFile(MDIform1& main, DocumentWindow* doc, const QString& path,
+                    const vb::RichTextBox::DocumentFile& file);

@@ -62,24 +62,24 @@ DocumentWindow* MDIform1::OpenDocumentFile(const QString& path)
         return nullptr;
     DocumentWindow* doc = NewDocumentWindow();
     setOpenDocumentCount(OpenDocumentCount() + 1);
-    {
-        WaitCursor wait;
-        OpenProgress progress(statusBar());
-        progress.phase(0.0, 0.5);
-        ShowPainted(*this, doc, file);
-        doc->setFilePath(path);
-        progress.phase(0.5, 1.0);
-        Smartcolor();
-        doc->Saver = true;
-    }
+    ShowOpenedFile(*this, doc, path, file);
+    doc->Saver = true;
     TellAboutLineEnds(path, file);
     return doc;
 }
 
-void ShowPainted(MDIform1& main, DocumentWindow* doc, const vb::RichTextBox::DocumentFile& file)
+void ShowOpenedFile(MDIform1& main, DocumentWindow* doc, const QString& path,
+                    const vb::RichTextBox::DocumentFile& file)
 {
+    WaitCursor wait;
+    OpenProgress progress(main.statusBar());
+    progress.phase(0.0, 0.5);
     MainEditingHost host(main, doc);
     editor::ShowFilePainted(host, *doc->Text1, file);
+    doc->setFilePath(path);
+    progress.phase(0.5, 1.0);
+    // The page went in painted; this whole-page run finds it so and has little to do.
+    main.Smartcolor();
 }
 
 bool MDIform1::WriteDocument(DocumentWindow* doc, const QString& path)

@@ -2,6 +2,7 @@
 // that show and hide the bars, the Window menu's arrange commands and the surface hints.
 #include "app/MDIform1.h"
 
+#include "app/ButtonStrip.h"
 #include "app/WebsitePanel.h"
 #include "app/WindowArrange.h"
 
@@ -55,13 +56,9 @@ void MDIform1::Text5_Change()
     const bool enable = Text5->text() != QLatin1String("0");
     for (const char* name : kDocumentMenuItems)
         menuItem(QLatin1String(name))->setEnabled(enable);
-    // The bars, and the tab strips they hold (looked for in their own bar only: document
-    // windows have button strips of the same name).
-    const struct { QWidget* bar; const char* strip; } bars[] = {
-        {Picture1, "TabStrip1"}, {Picture15, "TabStrip2"}};
-    for (const auto& b : bars)
-        if (QWidget* strip = b.bar->objectName() == QLatin1String(b.strip)
-                                 ? b.bar : b.bar->findChild<QWidget*>(QLatin1String(b.strip)))
+    // The bars and the tab strips they hold.
+    for (QWidget* strip : {static_cast<QWidget*>(TabStrip1), static_cast<QWidget*>(TabStrip2)})
+        if (strip)
             strip->setEnabled(enable);
     Picture14->setEnabled(enable);
     Picture15->setEnabled(enable);

@@ -121,10 +121,5 @@ void MDIform1::mnuImport2_Click()
 void MDIform1::mnuImport3_Click()
 {
     if (const std::optional<QString> path = askForFile(*this, kTableFilter))
-        ShowTableImporter(*path);
-}
-
-void MDIform1::ShowTableImporter(const QString& path)
-{
-    ::ShowTableImporter(*this, path);
+        ShowTableImporter(*this, *path);
 }

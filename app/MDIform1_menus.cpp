@@ -126,8 +126,8 @@ void BuildMenus(MDIform1& w)
     QObject::connect(w.TabStrip2, &ButtonStrip::Click, &w, [&w] { w.TabStrip2_Click(); });
 }
 
-// The dispatch table of the commands this area owns. A dialog that a later change builds
-// is wired by adding its line here.
+// The commands of the toolbar pop-ups, the MS Apps items and the imports. Dialogs are wired
+// in their own folder's command table (see DialogRegistry.cpp).
 void RegisterMenuCommands(MDIform1& w)
 {
     using Handler = void (MDIform1::*)(int);

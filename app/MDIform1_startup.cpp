@@ -2,12 +2,10 @@
 #include "app/MDIform1.h"
 
 #include "app/MDIform1_editinghost.h"
-#include "app/OpenProgress.h"
 #include "app/WebsitePanel.h"
 #include "app/WindowPlacement.h"
 #include "editor/DocumentFiles.h"
 #include "editor/DocumentWindow.h"
-#include "editor/EditorText.h"
 #include "editor/WysiwygEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/RichTextBox.h"
@@ -21,9 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
-#include <QStatusBar>
 #include <cmath>
-#include <optional>
 
 using namespace vb;
 
@@ -138,38 +134,20 @@ void MDIform1::loadFirstDocument()
     NewNum = 1;
     if (!UseIE)
         menuItem("mnuVisualItem")->setEnabled(false);
-    // The colour settings a run used: a second run with the same ones over the same text
-    // would paint exactly what the first one did.
-    struct ColorSettings {
-        QColor plain, back;
-        bool off = false;
-        bool operator==(const ColorSettings&) const = default;
-    };
-    const auto colorSettings = [] {
-        return ColorSettings{editor::PlainColor(), editor::BackgroundColor(), editor::ColorCodingOff()};
-    };
-    std::optional<ColorSettings> coloured;
     // A file that cannot be read is named with the reason, and "New 1" stays empty.
     RichTextBox::DocumentFile file;
     const bool loaded = !m_commandLine.isEmpty() && ReadDocumentForOpening(m_commandLine, &file);
-    if (loaded) {
-        OpenProgress progress(statusBar());
-        progress.phase(0.0, 0.5);
-        ShowPainted(*this, doc, file);
-        doc->setFilePath(m_commandLine);
-        progress.phase(0.5, 1.0);
-        coloured = colorSettings();
-        Smartcolor();
-    }
+    if (loaded)
+        ShowOpenedFile(*this, doc, m_commandLine, file);
     TextLength = 0;
     TextStart = 0;
     doc->Saver = true;
     SetHint(QString());
-    // The page loaded above is coloured already; colouring it again would take as long again.
-    if (!coloured || !(*coloured == colorSettings()))
-        Smartcolor();
+    // A page loaded above is coloured already; colouring it again would take as long again.
     if (loaded)
         TellAboutLineEnds(m_commandLine, file);
+    else
+        Smartcolor();
     if (ActiveForm() && ActiveForm()->Text1->Length() == 0)
         startup();
 }

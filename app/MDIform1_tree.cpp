@@ -3,8 +3,8 @@
 
 #include "app/WebsitePanel.h"
 #include "editor/DocumentWindow.h"
+#include "editor/EditorText.h"
 #include "platform/RichTextBox.h"
-#include "platform/Settings.h"
 #include "tagtree/DateTimeStamps.h"
 #include "tagtree/TreeBuilder.h"
 #include "tagtree/TreeInsertion.h"
@@ -68,7 +68,7 @@ void MDIform1::TreeView1_DblClick()
     click.nodeSelected = index != 0;
     click.text = tree->NodeText(index);
     click.parentText = tree->NodeText(tree->ParentIndex(index));
-    click.lowerCase = vb::GetSetting("Veltrane8", "Settings", "LowerCase", "False") == "True";
+    click.lowerCase = editor::LowerCaseOn();
     click.selection = doc->Text1->SelText();
     applyInsert(*this, *doc, tagtree::DecideTreeInsert(click));
 }

@@ -28,28 +28,6 @@ private:
     MDIform1& m_w;
 };
 
-// The website pop-up: the menu tree's own when it has one, otherwise its four items.
-QMenu* websitePopup(MDIform1& w)
-{
-    if (w.hasMenuItem(QStringLiteral("mnuWebsite")))
-        if (QMenu* m = w.menuItem(QStringLiteral("mnuWebsite"))->menu())
-            return m;
-    auto* menu = new QMenu(QStringLiteral("Website"), &w);
-    const struct { const char* name; const char* caption; } items[] = {
-        {"mnuWebsiteLinkItem", "&Create a Link To File..."},
-        {"mnuWebsiteRenameItem", "&Rename File..."},
-        {"mnuWebsiteDeleteItem", "&Delete File"},
-        {"mnuPropertiesItem", "&Properties..."}};
-    for (const auto& i : items) {
-        QAction* a = w.menuItem(QLatin1String(i.name));
-        if (a->text().isEmpty())
-            a->setText(QLatin1String(i.caption));
-        menu->addAction(a);
-    }
-    w.menuItem(QStringLiteral("mnuWebsite"))->setMenu(menu);
-    return menu;
-}
-
 } // namespace
 
 void RegisterWebsiteCommands(MDIform1& w)
@@ -60,7 +38,7 @@ void RegisterWebsiteCommands(MDIform1& w)
         w.Dispatch(QStringLiteral("Command44(%1)").arg(index));
     });
     QObject::connect(panel, &WebsitePanel::popupRequested, &w, [&w](const QPoint& at) {
-        websitePopup(w)->popup(at);
+        w.menuItem(QStringLiteral("mnuWebsite"))->menu()->popup(at); // built with the menus
     });
     w.onCommand("mnuWebsiteLinkItem", [panel] { panel->mnuWebsiteLinkItem_Click(); });
     w.onCommand("mnuWebsiteRenameItem", [panel] { panel->mnuWebsiteRenameItem_Click(); });

@@ -1,11 +1,8 @@
 #pragma once
 // What the website panel does with a file of the website folder, kept apart from the
 // panel's widgets so it can be checked on its own.
-#include "platform/PictureSize.h"
-
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 enum class WebsiteFileKind {
     CachingFile, // the preview page: never opened as a document

@@ -1,7 +1,7 @@
 #pragma once
 // Windows that the website panel opens but does not own, each given the main window as the
-// markup host. Each is reached through exactly one entry here; the window's own code fills in the default in WebsiteHandoffs.cpp.
-// Tests swap entries for recorders through websiteHandoffs().
+// markup host. Each is reached through exactly one entry here, its default set in
+// WebsiteHandoffs.cpp. Tests swap entries for recorders through websiteHandoffs().
 #include <QSize>
 #include <QString>
 #include <functional>

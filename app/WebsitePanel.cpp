@@ -6,6 +6,7 @@
 #include "app/WebsiteHandoffs.h"
 #include "app/WebsiteLists.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureSize.h"
 #include "platform/Settings.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ QIcon paintedIcon(int kind)
     return QIcon(pm);
 }
 
-struct ButtonSpec {
+struct SideButton {
     int index;
     int left, top, height; // twips
     const char* toolTip;
@@ -104,7 +105,7 @@ struct ButtonSpec {
     int painted = 0; // drawn here instead of the style's picture
 };
 
-const ButtonSpec kDocumentButtons[] = {
+const SideButton kDocumentButtons[] = {
     {0, 360, 30, 510, "Creates a New HTML Document", "Creates a new HTML document", "document-new", QStyle::SP_FileIcon},
     {1, 720, 30, 510, "Opens an existing file", "Opens an existing HTML or TXT file", "document-open", QStyle::SP_DialogOpenButton},
     {2, 1080, 30, 510, "Saves the Current HTML Document", "Saves the HTML file", "document-save", QStyle::SP_DialogSaveButton},
@@ -116,7 +117,7 @@ const ButtonSpec kDocumentButtons[] = {
     {8, 1440, 1020, 510, "Color-Codes  HTML Syntax", "Color codes the HTML code", "applications-graphics", QStyle::SP_BrowserReload, PaintColorCode},
 };
 
-const ButtonSpec kToolButtons[] = {
+const SideButton kToolButtons[] = {
     {0, 360, 525, 510, "Retrieves Files From Other Directories", "Copies files to website directory", "edit-copy", QStyle::SP_FileDialogToParent, PaintRetrieve},
     {1, 1440, 525, 510, "Thumbnail Viewer", "Browses the images in the Website Directory", "image-x-generic", QStyle::SP_FileDialogContentsView, PaintThumbs},
     {2, 720, 525, 510, "FTP File Transfer", "Transfers Files to an FTP Directory", "network-server", QStyle::SP_DriveNetIcon, PaintUpload},
@@ -202,7 +203,7 @@ WebsitePanel::WebsitePanel(QWidget* parent) : QWidget(parent)
 
 void WebsitePanel::buildButtons()
 {
-    const auto make = [this](const ButtonSpec& s, const QString& name) {
+    const auto make = [this](const SideButton& s, const QString& name) {
         auto* b = new QToolButton(picsidemenu);
         b->setObjectName(name);
         b->setGeometry(px(s.left), px(s.top), px(375), px(s.height));
@@ -215,13 +216,13 @@ void WebsitePanel::buildButtons()
         watchHint(b, QString::fromLatin1(s.hint));
         return b;
     };
-    for (const ButtonSpec& s : kDocumentButtons) {
+    for (const SideButton& s : kDocumentButtons) {
         QToolButton* b = make(s, QStringLiteral("Command44(%1)").arg(s.index));
         m_command44[s.index] = b;
         const int index = s.index;
         connect(b, &QToolButton::clicked, this, [this, index] { emit Command44_Click(index); });
     }
-    for (const ButtonSpec& s : kToolButtons) {
+    for (const SideButton& s : kToolButtons) {
         QToolButton* b = make(s, QStringLiteral("Command93(%1)").arg(s.index));
         m_command93[s.index] = b;
         const int index = s.index;
@@ -398,8 +399,8 @@ void WebsitePanel::File2_DblClick()
         break;
     case WebsiteFileKind::Picture:
         if (m_host)
-            websiteHandoffs().graphicsDialog(m_host->markupHost(), name, WantsPictureSize(name) ? PictureSize(path)
-                                                                      : std::nullopt);
+            websiteHandoffs().graphicsDialog(m_host->markupHost(), name,
+                                             WantsPictureSize(name) ? PictureSize(path) : std::nullopt);
         break;
     case WebsiteFileKind::Sound:
         if (m_host)
@@ -414,26 +415,25 @@ void WebsitePanel::File2_DblClick()
 
 void WebsitePanel::Command93_Click(int index)
 {
+    if (!m_host)
+        return;
+    MarkupHost& host = m_host->markupHost();
     switch (index) {
     case 0:
-        if (m_host)
-            websiteHandoffs().fileRetriever(m_host->markupHost());
+        websiteHandoffs().fileRetriever(host);
         break;
     case 1:
-        if (m_host)
-            websiteHandoffs().thumbnailBrowser(m_host->markupHost());
+        websiteHandoffs().thumbnailBrowser(host);
         break;
     case 2:
         // The password stays out of the settings files; the upload window asks for it.
-        if (m_host)
-            websiteHandoffs().ftpUpload(
-            m_host->markupHost(),
+        websiteHandoffs().ftpUpload(
+            host,
             vb::GetSetting(QStringLiteral("Veltrane8"), QStringLiteral("Direct"), QStringLiteral("FTPURL"), QString()),
             vb::GetSetting(QStringLiteral("Veltrane8"), QStringLiteral("Direct"), QStringLiteral("FTPUserName"), QString()));
         break;
     case 3:
-        if (m_host)
-            websiteHandoffs().fontBrowser(m_host->markupHost());
+        websiteHandoffs().fontBrowser(host);
         break;
     default:
         break;
@@ -452,9 +452,8 @@ bool WebsitePanel::haveSelection()
 
 void WebsitePanel::mnuWebsiteLinkItem_Click()
 {
-    if (haveSelection())
-        if (m_host)
-            websiteHandoffs().linkDialog(m_host->markupHost(), File2->FileName());
+    if (haveSelection() && m_host)
+        websiteHandoffs().linkDialog(m_host->markupHost(), File2->FileName());
 }
 
 void WebsitePanel::mnuWebsiteRenameItem_Click()
@@ -499,7 +498,6 @@ void WebsitePanel::mnuWebsiteDeleteItem_Click()
 
 void WebsitePanel::mnuPropertiesItem_Click()
 {
-    if (haveSelection())
-        if (m_host)
-            websiteHandoffs().propertiesDialog(m_host->markupHost(), JoinFolderFile(FilePath(), File2->FileName()));
+    if (haveSelection() && m_host)
+        websiteHandoffs().propertiesDialog(m_host->markupHost(), JoinFolderFile(FilePath(), File2->FileName()));
 }

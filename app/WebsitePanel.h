@@ -12,9 +12,9 @@ class QTimer;
 class QToolButton;
 class QHBoxLayout;
 
-// What the panel needs of the main window.
 class MarkupHost;
 
+// What the panel needs of the main window.
 class WebsiteHost {
 public:
     virtual ~WebsiteHost() = default;

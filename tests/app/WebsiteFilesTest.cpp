@@ -1,4 +1,5 @@
 #include "app/WebsiteFiles.h"
+#include "platform/PictureSize.h"
 
 #include <QDir>
 #include <QFile>
