@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,9 +12,7 @@
 
 Form41::Form41(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form41", "Java Applet", parent)
 {
-    QStringList sizes;
-    for (int v = 50; v <= 500; v += 50)
-        sizes << QString::number(v);
+    const QStringList sizes = NumberList(50, 500, 50);
     auto box = [this](const char* name) {
         auto* b = new QLineEdit(this);
         b->setObjectName(name);

@@ -19,21 +19,23 @@ void BuilderDialog::FixLayout()
     FixToLayout(this);
 }
 
-void BuilderDialog::Unload()
+void BuilderDialog::unloadOnce()
 {
     if (!m_unloaded) {
         m_unloaded = true;
         Form_Unload();
     }
+}
+
+void BuilderDialog::Unload()
+{
+    unloadOnce();
     close();
 }
 
 void BuilderDialog::done(int result)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        Form_Unload();
-    }
+    unloadOnce();
     QDialog::done(result);
 }
 
@@ -50,6 +52,14 @@ QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStrin
     if (editable)
         combo->setEditText(text);
     return combo;
+}
+
+QStringList NumberList(int from, int to, int step)
+{
+    QStringList list;
+    for (int n = from; n <= to; n += step)
+        list << QString::number(n);
+    return list;
 }
 
 QTabWidget* BuilderTabs(QWidget* parent)

@@ -31,6 +31,8 @@ protected:
     MarkupHost& m_host;
 
 private:
+    void unloadOnce();
+
     bool m_unloaded = false;
 };
 
@@ -38,6 +40,9 @@ private:
 // the user may type into it. Typed texts are never added to the list.
 QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStringList& items,
                         const QString& text = QString(), bool editable = true);
+
+// The whole numbers from 'from' to 'to' in steps of 'step', as a list's texts.
+QStringList NumberList(int from, int to, int step = 1);
 
 // The tab strip of a builder with tab pages (designer name "TabStrip1"): every tab stays in
 // sight, the window grows to the tabs instead of scrolling them.
