@@ -13,12 +13,7 @@
 Form41::Form41(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form41", "Java Applet", parent)
 {
     const QStringList sizes = NumberList(50, 500, 50);
-    auto box = [this](const char* name) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(name);
-        b->setMinimumWidth(3000 / 15);
-        return b;
-    };
+    const auto box = [this](const char* name) { return BuilderBox(this, name, 3000); };
     Combo1 = BuilderCombo(this, "Combo1", {"LEFT", "CENTER", "RIGHT"});
     Text4 = box("Text4");
     Text1 = box("Text1");

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 
 BuilderDialog::BuilderDialog(MarkupHost& host, const QString& designName, const QString& caption,
@@ -52,6 +53,13 @@ QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStrin
     if (editable)
         combo->setEditText(text);
     return combo;
+}
+
+QLineEdit* BuilderBox(QWidget* parent, const char* designName, int minWidthTwips, const QString& text)
+{
+    auto* box = Named(new QLineEdit(text, parent), designName);
+    box->setMinimumWidth(minWidthTwips / 15);
+    return box;
 }
 
 QStringList NumberList(int from, int to, int step)
