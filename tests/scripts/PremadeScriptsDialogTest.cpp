@@ -266,15 +266,13 @@ TEST_F(PremadeScripts, RandomTextRowsAreFilledThroughTheCellEditor)
         tab(f, 4);
         f.TextText1->setText("one");
         EXPECT_EQ(f.TextGrid1->TextMatrix(0, 0), "one");
-        f.TextGrid1->setRow(1);
-        f.TextGrid1_Click();
+        vbtest::ClickCell(*f.TextGrid1, 1, 0);
         EXPECT_EQ(f.TextText1->text(), "");
         f.TextText1->setText("two \"quoted\"");
         f.cmdTextPlus->click();
         EXPECT_EQ(f.TextGrid1->Rows(), 3);
         EXPECT_EQ(f.TextGrid1->TextMatrix(2, 0), "");
-        f.TextGrid1->setRow(0);
-        f.TextGrid1_Click();
+        vbtest::ClickCell(*f.TextGrid1, 0, 0);
         EXPECT_EQ(f.TextText1->text(), "one");
         EXPECT_EQ(f.TextGrid1->TextMatrix(1, 0), "two \"quoted\"");
         f.TextCommand2->click();
