@@ -135,6 +135,12 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     for (QWidget* page : {Picture4, Picture1, Picture2, Picture3})
         pages->addWidget(page);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+    OnClick(Label22, [this] { Label22_Click(); });
+    OnClick(Label23, [this] { Label23_Click(); });
+    OnClick(lblDivGradient1, [this] { lblDivGradient1_Click(); });
+    OnClick(lblDivGradient2, [this] { lblDivGradient2_Click(); });
+    OnClick(lblGradient1, [this] { lblGradient1_Click(); });
+    OnClick(lblGradient2, [this] { lblGradient2_Click(); });
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -155,7 +161,6 @@ QLabel* CStuff::makeSwatch(const char* name, const QColor& color, QWidget* page)
 {
     QLabel* swatch = ColorSwatch(page, name, color, QSize(855 / kTwipsPerPixel, 285 / kTwipsPerPixel));
     swatch->setToolTip(QStringLiteral("Click to choose a colour"));
-    OnClick(swatch, [this, swatch] { pickSwatch(swatch); });
     return swatch;
 }
 
