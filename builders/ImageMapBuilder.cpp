@@ -324,8 +324,7 @@ void Form30::Command1_Click()
 
 void Form30::Command2_Click()
 {
-    close();
-    FocusActiveEditor(m_host);
+    reject();
 }
 
 void Form30::reject()
