@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,15 +12,8 @@
 
 Form41::Form41(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form41", "Java Applet", parent)
 {
-    QStringList sizes;
-    for (int v = 50; v <= 500; v += 50)
-        sizes << QString::number(v);
-    auto box = [this](const char* name) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(name);
-        b->setMinimumWidth(3000 / 15);
-        return b;
-    };
+    const QStringList sizes = NumberList(50, 500, 50);
+    const auto box = [this](const char* name) { return BuilderBox(this, name, 3000); };
     Combo1 = BuilderCombo(this, "Combo1", {"LEFT", "CENTER", "RIGHT"});
     Text4 = box("Text4");
     Text1 = box("Text1");

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 
 BuilderDialog::BuilderDialog(MarkupHost& host, const QString& designName, const QString& caption,
@@ -19,21 +20,23 @@ void BuilderDialog::FixLayout()
     FixToLayout(this);
 }
 
-void BuilderDialog::Unload()
+void BuilderDialog::unloadOnce()
 {
     if (!m_unloaded) {
         m_unloaded = true;
         Form_Unload();
     }
+}
+
+void BuilderDialog::Unload()
+{
+    unloadOnce();
     close();
 }
 
 void BuilderDialog::done(int result)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        Form_Unload();
-    }
+    unloadOnce();
     QDialog::done(result);
 }
 
@@ -50,6 +53,21 @@ QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStrin
     if (editable)
         combo->setEditText(text);
     return combo;
+}
+
+QLineEdit* BuilderBox(QWidget* parent, const char* designName, int minWidthTwips, const QString& text)
+{
+    auto* box = Named(new QLineEdit(text, parent), designName);
+    box->setMinimumWidth(minWidthTwips / 15);
+    return box;
+}
+
+QStringList NumberList(int from, int to, int step)
+{
+    QStringList list;
+    for (int n = from; n <= to; n += step)
+        list << QString::number(n);
+    return list;
 }
 
 QTabWidget* BuilderTabs(QWidget* parent)

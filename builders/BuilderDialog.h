@@ -11,6 +11,7 @@
 class MarkupHost;
 class QComboBox;
 class QGridLayout;
+class QLineEdit;
 class QTabWidget;
 
 class BuilderDialog : public QDialog {
@@ -31,6 +32,8 @@ protected:
     MarkupHost& m_host;
 
 private:
+    void unloadOnce();
+
     bool m_unloaded = false;
 };
 
@@ -38,6 +41,14 @@ private:
 // the user may type into it. Typed texts are never added to the list.
 QComboBox* BuilderCombo(QWidget* parent, const QString& designName, const QStringList& items,
                         const QString& text = QString(), bool editable = true);
+
+// A text box of a builder: its designer name, at least the given width in twips, and its
+// starting text.
+QLineEdit* BuilderBox(QWidget* parent, const char* designName, int minWidthTwips,
+                      const QString& text = QString());
+
+// The whole numbers from 'from' to 'to' in steps of 'step', as a list's texts.
+QStringList NumberList(int from, int to, int step = 1);
 
 // The tab strip of a builder with tab pages (designer name "TabStrip1"): every tab stays in
 // sight, the window grows to the tabs instead of scrolling them.

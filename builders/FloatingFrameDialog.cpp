@@ -14,11 +14,8 @@
 Form20::Form20(MarkupHost& host, QWidget* parent)
     : BuilderDialog(host, "Form20", "Floating Frame", parent)
 {
-    auto box = [this](const char* name, const QString& text = QString()) {
-        auto* b = new QLineEdit(text, this);
-        b->setObjectName(name);
-        b->setMinimumWidth(2775 / 15);
-        return b;
+    const auto box = [this](const char* name, const QString& text = QString()) {
+        return BuilderBox(this, name, 2775, text);
     };
     Combo1 = BuilderCombo(this, "Combo1", {"TOP", "MIDDLE", "BOTTOM", "LEFT", "RIGHT"}, "TOP");
     Text1 = box("Text1", "Frame1");

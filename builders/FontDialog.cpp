@@ -1,12 +1,12 @@
 #include "builders/FontDialog.h"
 
+#include "builders/EditorFocus.h"
 #include "editor/DialogSupport.h"
 #include "platform/RichTextBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -101,6 +101,5 @@ void Form8::Command2_Click()
 void Form8::Command3_Click()
 {
     Unload();
-    if (vb::RichTextBox* editor = m_host.ActiveEditor())
-        editor->setFocus();
+    FocusActiveEditor(m_host);
 }

@@ -1,5 +1,6 @@
 #include "builders/GraphicsDialog.h"
 
+#include "builders/BuilderDialog.h"
 #include "editor/DialogSupport.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureSize.h"
@@ -29,17 +30,6 @@ void setBackground(QWidget* w, const QColor& color)
     w->setPalette(pal);
 }
 
-QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items, bool editable)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    if (editable)
-        EditableAsTyped(c);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    return c;
-}
-
 } // namespace
 
 Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
@@ -57,8 +47,7 @@ Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     // Tab 1.
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");
-    Combo2 = comboBox(Picture1, "Combo2", {"DYNSRC", "SRC", "VRML"}, true);
-    Combo2->setCurrentIndex(1);
+    Combo2 = BuilderCombo(Picture1, "Combo2", {"DYNSRC", "SRC", "VRML"}, "SRC");
     Text1 = Named(new QLineEdit(Picture1), "Text1");
     Text1->setMinimumWidth(220);
     Command4 = new QPushButton("Find", Picture1);
@@ -69,15 +58,10 @@ Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     Text2 = Named(new QLineEdit(Picture1), "Text2");
     Text4 = Named(new QLineEdit(Picture1), "Text4");
     Text5 = Named(new QLineEdit(Picture1), "Text5");
-    QStringList borders;
-    for (int i = 0; i <= 10; ++i)
-        borders << QString::number(i);
-    borders << "20";
-    Combo3 = comboBox(Picture1, "Combo3", borders, true);
-    Combo1 = comboBox(Picture1, "Combo1",
-                      {"ABSBOTTOM", "ABSMIDDLE", "BASELINE", "BOTTOM", "LEFT", "MIDDLE", "RIGHT",
-                       "TEXTTOP", "TOP"},
-                      true);
+    Combo3 = BuilderCombo(Picture1, "Combo3", NumberList(0, 10) << "20");
+    Combo1 = BuilderCombo(Picture1, "Combo1",
+                          {"ABSBOTTOM", "ABSMIDDLE", "BASELINE", "BOTTOM", "LEFT", "MIDDLE", "RIGHT",
+                           "TEXTTOP", "TOP"});
     Check1 = new QCheckBox("Image Map", Picture1);
     Check1->setObjectName("Check1");
     Text8 = Named(new QLineEdit(Picture1), "Text8");
@@ -85,10 +69,7 @@ Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     setBackground(Text8, QColor(0xC0, 0xC0, 0xC0));
     Frame1 = new QGroupBox("WebTV", Picture1);
     Frame1->setObjectName("Frame1");
-    QStringList levels;
-    for (int i = 0; i <= 100; i += 10)
-        levels << QString::number(i);
-    cboTVTrans = comboBox(Frame1, "cboTVTrans", levels, true);
+    cboTVTrans = BuilderCombo(Frame1, "cboTVTrans", NumberList(0, 100, 10));
     auto* webTv = new QHBoxLayout(Frame1);
     webTv->addWidget(new QLabel("Transparency", Frame1));
     webTv->addWidget(cboTVTrans, 1);
@@ -127,13 +108,9 @@ Form4::Form4(MarkupHost& host, QWidget* parent) : QDialog(parent), m_host(host)
     // Tab 2.
     Picture2 = new QWidget(this);
     Picture2->setObjectName("Picture2");
-    Combo4 = comboBox(Picture2, "Combo4", GraphicsFilterNames(), false);
-    Label12 = new QLabel(Picture2);
-    Label12->setObjectName("Label12");
-    Label12->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label12->setAutoFillBackground(true);
+    Combo4 = BuilderCombo(Picture2, "Combo4", GraphicsFilterNames(), QString(), false);
+    Label12 = ColorSwatch(Picture2, "Label12", Qt::black, QSize(60, 22));
     Label12->setFixedSize(60, 22);
-    setBackground(Label12, Qt::black);
     Command3 = new QPushButton("Set", Picture2);
     Command3->setObjectName("Command3");
     Command3->setAutoDefault(false);
@@ -233,7 +210,7 @@ void Form4::Command3_Click()
     const std::optional<QString> color = PickHtmlColor();
     if (!color)
         return;
-    setBackground(Label12, QColor(*color));
+    SetSwatchColor(Label12, QColor(*color));
     FilterColor = *color;
 }
 

@@ -1,8 +1,8 @@
 #include "builders/ImageMapBuilder.h"
 
+#include "builders/EditorFocus.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
-#include "platform/RichTextBox.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -318,24 +318,17 @@ void Form30::Command1_Click()
         map.areas << List1->item(i)->text();
     const QString text = ImageMapMarkup(map);
     close();
-    focusEditor();
+    FocusActiveEditor(m_host);
     m_host.PortableColor(text);
 }
 
 void Form30::Command2_Click()
 {
-    close();
-    focusEditor();
+    reject();
 }
 
 void Form30::reject()
 {
     QDialog::reject();
-    focusEditor();
-}
-
-void Form30::focusEditor()
-{
-    if (vb::RichTextBox* editor = m_host.ActiveEditor())
-        editor->setFocus();
+    FocusActiveEditor(m_host);
 }

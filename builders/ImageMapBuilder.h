@@ -25,7 +25,6 @@ class ImageMapPicture : public QWidget {
 public:
     explicit ImageMapPicture(QWidget* parent = nullptr);
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return m_picture; }
     void addPoint(const QPoint& p) { m_points << p; update(); }
     void addLine(const QLine& l) { m_lines << l; update(); }
     void Cls() { m_points.clear(); m_lines.clear(); update(); }
@@ -89,7 +88,6 @@ public:
 
 private:
     void setScrollRange(QScrollBar* bar, int pictureTwips, int viewTwips, int& unit);
-    void focusEditor();
 
     MarkupHost& m_host;
     int m_hUnit = 1;

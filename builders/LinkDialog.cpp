@@ -21,9 +21,7 @@ namespace {
 
 QLineEdit* Box(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMinimumWidth(3255 / 15);
+    QLineEdit* box = BuilderBox(parent, name, 3255);
     // The caption boxes take the document's selection, which the anchor replaces: none of
     // it may be cut at the box's usual limit.
     box->setMaxLength(std::numeric_limits<int>::max());

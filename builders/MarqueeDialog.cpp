@@ -1,5 +1,6 @@
 #include "builders/MarqueeDialog.h"
 
+#include "builders/EditorFocus.h"
 #include "editor/DialogSupport.h"
 #include "platform/RichTextBox.h"
 
@@ -34,14 +35,6 @@ void FillPage(QWidget* page, std::initializer_list<Row> rows)
     grid->setRowStretch(r, 1);
 }
 
-QStringList Steps(int from, int step, int to)
-{
-    QStringList list;
-    for (int v = from; v <= to; v += step)
-        list << QString::number(v);
-    return list;
-}
-
 } // namespace
 
 Form5::Form5(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form5", "Marquees", parent)
@@ -51,7 +44,7 @@ Form5::Form5(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form5", "
     Picture1 = new QWidget;
     Picture1->setObjectName("Picture1");
     cboFontFace = BuilderCombo(Picture1, "cboFontFace", {});
-    Combo9 = BuilderCombo(Picture1, "Combo9", Steps(1, 1, 7));
+    Combo9 = BuilderCombo(Picture1, "Combo9", NumberList(1, 7));
     Combo8 = BuilderCombo(Picture1, "Combo8", HtmlColorNames());
     Command4 = new QPushButton("Set Color", Picture1);
     Command4->setObjectName("Command4");
@@ -67,7 +60,7 @@ Form5::Form5(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form5", "
                         {"Font Color", Combo8, Command4}, {"Background Color", Combo3, Command3}});
     Frame1 = new QGroupBox("WebTV", Picture1);
     Frame1->setObjectName("Frame1");
-    cboTVTrans = BuilderCombo(Frame1, "cboTVTrans", Steps(0, 10, 100));
+    cboTVTrans = BuilderCombo(Frame1, "cboTVTrans", NumberList(0, 100, 10));
     auto* frame = new QHBoxLayout(Frame1);
     frame->addWidget(new QLabel("Transparency", Frame1));
     frame->addWidget(cboTVTrans, 1);
@@ -171,6 +164,5 @@ void Form5::Command1_Click()
 void Form5::Command2_Click()
 {
     Unload();
-    if (vb::RichTextBox* editor = m_host.ActiveEditor())
-        editor->setFocus();
+    FocusActiveEditor(m_host);
 }

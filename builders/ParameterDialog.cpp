@@ -5,7 +5,6 @@
 #include "platform/FlexGrid.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

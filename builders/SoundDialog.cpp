@@ -6,24 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QLineEdit* Box(QWidget* parent, const char* name)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    b->setMinimumWidth(2400 / 15);
-    return b;
-}
-
-} // namespace
 
 Form6::Form6(MarkupHost& host, QWidget* parent)
     : BuilderDialog(host, "Form6", "Background Sounds", parent)
@@ -35,7 +21,7 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
     }
 
     QWidget* bg = picOption[0];
-    Text1 = Box(bg, "Text1");
+    Text1 = BuilderBox(bg, "Text1", 2400);
     Command3 = Named(new QPushButton("Find", bg), "Command3");
     Combo1 = BuilderCombo(bg, "Combo1", {"INFINITE", "1", "2", "3", "4", "5", "10", "20", "50", "100"},
                           "INFINITE");
@@ -45,7 +31,7 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
     grid->setRowStretch(2, 1);
 
     QWidget* embed = picOption[1];
-    txtEMSource = Box(embed, "txtEMSource");
+    txtEMSource = BuilderBox(embed, "txtEMSource", 2400);
     Command4 = Named(new QPushButton("Find", embed), "Command4");
     chkEMHidden = new QCheckBox("Controls Hidden", embed);
     chkEMHidden->setObjectName("chkEMHidden");
@@ -61,8 +47,8 @@ Form6::Form6(MarkupHost& host, QWidget* parent)
     cboTVAlign = BuilderCombo(scope, "cboTVAlign", {"absbottom", "absmiddle", "baseline", "bottom", "left",
                                                     "middle", "right", "texttop", "top"});
     cboTVBorder = BuilderCombo(scope, "cboTVBorder", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
-    txtTVWidth = Box(scope, "txtTVWidth");
-    txtTVHeight = Box(scope, "txtTVHeight");
+    txtTVWidth = BuilderBox(scope, "txtTVWidth", 2400);
+    txtTVHeight = BuilderBox(scope, "txtTVHeight", 2400);
     cboTVLeft = BuilderCombo(scope, "cboTVLeft", HtmlColorNames());
     Command5 = Named(new QPushButton("Color", scope), "Command5");
     cboTVRight = BuilderCombo(scope, "cboTVRight", HtmlColorNames());

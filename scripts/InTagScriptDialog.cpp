@@ -1,5 +1,6 @@
 #include "scripts/InTagScriptDialog.h"
 
+#include "builders/BuilderDialog.h"
 #include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
@@ -17,9 +18,9 @@ InScript::InScript(MarkupHost& host, QWidget* parent)
     setObjectName(QStringLiteral("InScript"));
     setWindowTitle(QStringLiteral("In-tag Scripts"));
 
-    cboLanguage = ScriptCombo(this, "cboLanguage", {"Javascript", "JScript", "VBS", "VBScript"},
+    cboLanguage = BuilderCombo(this, "cboLanguage", {"Javascript", "JScript", "VBS", "VBScript"},
                               QStringLiteral("Javascript"));
-    cboEvent = ScriptCombo(this, "cboEvent", ScriptEventNames(), QString());
+    cboEvent = BuilderCombo(this, "cboEvent", ScriptEventNames());
     txtString = Named(new QLineEdit(this), "txtString");
     Command2 = Named(new QPushButton(QStringLiteral("&OK"), this), "Command2");
     Command1 = Named(new QPushButton(QStringLiteral("&Cancel"), this), "Command1");

@@ -1,6 +1,7 @@
 #include "scripts/ScriptGeneratorMarkup.h"
 
 #include "editor/DialogSupport.h"
+#include "scripts/TextEffectsMarkup.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -32,27 +33,6 @@ QString randomScript(const QString& name, const QString& variable, const QString
                        open + values.at(i) + close,
                        "End If"});
     return text + lines({"-->", "</SCRIPT>", "<!-- End " + name + " Script -->"});
-}
-
-// Rounds half to even, as whole-number division of the steps does.
-double roundHalfEven(double x)
-{
-    const double r = std::round(x);
-    if (std::fabs(x - std::trunc(x)) == 0.5)
-        return 2.0 * std::round(x / 2.0);
-    return r;
-}
-
-int channel(const QString& colour, int index)
-{
-    bool ok = false;
-    const int v = colour.mid(1 + 2 * index, 2).toInt(&ok, 16);
-    return ok ? v : 0;
-}
-
-QString hex2(int value)
-{
-    return QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
 
 } // namespace
@@ -126,19 +106,14 @@ std::optional<QString> ChangingBackgroundMarkup(const ChangingBackground& fade)
     if (!value || *value < 1)
         return std::nullopt;
     const double n = *value;
-    const double whole = roundHalfEven(n);
+    const double whole = std::nearbyint(n); // halves to even, as whole-number division rounds
     if (whole > kChangingBackgroundMaxSteps)
         return std::nullopt;
-    const int divisor = int(whole);
-    int from[3], step[3];
-    for (int c = 0; c < 3; ++c) {
-        from[c] = channel(fade.colour1, c);
-        step[c] = (channel(fade.colour2, c) - from[c]) / divisor; // truncates towards zero
-    }
     QString text = lines({"<!-- Place this script right after the BODY tag -->", kScriptJavascript, "<!--",
                           "var oldcolor = document.bgColor"});
-    for (int i = 0; i <= n - 1; ++i)
-        text += "document.bgColor=\"#" + hex2(from[0] + i * step[0]) + hex2(from[1] + i * step[1])
-                + hex2(from[2] + i * step[2]) + kQuote + CRLF;
+    // One line for each whole step the typed count reaches (3.5 steps: three lines, each a
+    // quarter of the way further).
+    for (const QString& colour : GradientColors(fade.colour1, fade.colour2, int(whole), int(std::floor(n))))
+        text += "document.bgColor=\"" + colour + kQuote + CRLF;
     return text + lines({"document.bgColor=oldcolor", "-->", "</SCRIPT>"});
 }

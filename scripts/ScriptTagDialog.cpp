@@ -1,5 +1,6 @@
 #include "scripts/ScriptTagDialog.h"
 
+#include "builders/BuilderDialog.h"
 #include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "scripts/ScriptTagMarkup.h"
@@ -18,9 +19,9 @@ Form27::Form27(MarkupHost& host, QWidget* parent)
     setObjectName(QStringLiteral("Form27"));
     setWindowTitle(QStringLiteral("Insert Script"));
 
-    cboScript = ScriptCombo(this, "cboScript", {"Javascript", "JScript", "VBScript", "VBS"},
+    cboScript = BuilderCombo(this, "cboScript", {"Javascript", "JScript", "VBScript", "VBS"},
                             QStringLiteral("Javascript"));
-    cboEvent = ScriptCombo(this, "cboEvent", ScriptEventNames(), QString());
+    cboEvent = BuilderCombo(this, "cboEvent", ScriptEventNames());
     txtObject = Named(new QLineEdit(this), "txtObject");
     txtSource = Named(new QLineEdit(this), "txtSource");
     Command1 = Named(new QPushButton(QStringLiteral("&OK"), this), "Command1");
@@ -38,16 +39,6 @@ Form27::Form27(MarkupHost& host, QWidget* parent)
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-}
-
-QComboBox* ScriptCombo(QWidget* parent, const char* name, const QStringList& items, const QString& text)
-{
-    auto* combo = Named(new QComboBox(parent), name);
-    EditableAsTyped(combo);
-    combo->addItems(items);
-    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
-    combo->setEditText(text);
-    return combo;
 }
 
 void LayOutScriptDialog(QDialog* dialog, QFormLayout* form, QPushButton* ok, QPushButton* cancel, int widthTwips)

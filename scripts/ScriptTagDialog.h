@@ -3,19 +3,14 @@
 // object and source, to be filled in by hand.
 #include <QDialog>
 
-#include <QStringList>
-
 class MarkupHost;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
 
-// What the two script tag dialogs (this one and the in-tag one) share: their language and
-// event boxes, whose typed text is written as typed (no completion, never added to the
-// list), starting at 'text'; and their layout: the form's rows, OK and Cancel at the lower
-// right, the designed width in twips, fixed.
-QComboBox* ScriptCombo(QWidget* parent, const char* name, const QStringList& items, const QString& text);
+// What the two script tag dialogs (this one and the in-tag one) share: their layout, the
+// form's rows, OK and Cancel at the lower right, the designed width in twips, fixed.
 void LayOutScriptDialog(QDialog* dialog, QFormLayout* form, QPushButton* ok, QPushButton* cancel, int widthTwips);
 
 class Form27 : public QDialog {

@@ -1,5 +1,6 @@
 #include "scripts/ServerPageDialog.h"
 
+#include "builders/BuilderDialog.h"
 #include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "scripts/ServerPageMarkup.h"
@@ -22,15 +23,6 @@ QGroupBox* group(QWidget* parent, const QString& caption, QComboBox* list, QPush
     return box;
 }
 
-QComboBox* pickList(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    return list;
-}
-
 } // namespace
 
 ASP::ASP(MarkupHost& host, QWidget* parent)
@@ -39,10 +31,10 @@ ASP::ASP(MarkupHost& host, QWidget* parent)
     setObjectName(QStringLiteral("ASP"));
     setWindowTitle(QStringLiteral("ASP"));
 
-    Combo1 = pickList(this, "Combo1", ServerVariableNames());
+    Combo1 = BuilderCombo(this, "Combo1", ServerVariableNames(), QString(), false);
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Combo2 = pickList(this, "Combo2", ServerConditionalKeywords());
+    Combo2 = BuilderCombo(this, "Combo2", ServerConditionalKeywords(), QString(), false);
     Command2 = new QPushButton(QStringLiteral("OK"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3 = new QPushButton(QStringLiteral("Cancel"), this);

@@ -1,5 +1,6 @@
 #include "scripts/StyleSheetEditor.h"
 
+#include "builders/EditorFocus.h"
 #include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
@@ -450,6 +451,5 @@ void CSS::buildInTag()
     accept();
     // Straight into the selection, as typing inside a tag would: no undo point, no colouring.
     m_host.WriteSelection(text);
-    if (vb::RichTextBox* editor = m_host.ActiveEditor())
-        editor->setFocus();
+    FocusActiveEditor(m_host);
 }

@@ -1,5 +1,6 @@
 #include "scripts/TextEffectsDialog.h"
 
+#include "builders/BuilderDialog.h"
 #include "editor/DialogSupport.h"
 #include "editor/MarkupHost.h"
 #include "platform/Dialogs.h"
@@ -9,40 +10,15 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-
-QStringList Numbers(int from, int to, int step = 1)
-{
-    QStringList list;
-    for (int n = from; n <= to; n += step)
-        list << QString::number(n);
-    return list;
-}
-
-// An editable list showing 'text', picked from its suggestions when it is one of them.
-QComboBox* EditableList(const char* name, const QStringList& items, const QString& text, QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    EditableAsTyped(combo);
-    combo->addItems(items);
-    const int index = combo->findText(text);
-    if (index >= 0)
-        combo->setCurrentIndex(index);
-    else
-        combo->setEditText(text);
-    return combo;
-}
 
 QWidget* Page(const char* name)
 {
@@ -78,8 +54,8 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     Picture4 = Page("Picture4");
     Label22 = makeSwatch("Label22", QColor(192, 192, 192), Picture4);
     Label23 = makeSwatch("Label23", QColor(0, 0, 192), Picture4);
-    Combo4 = EditableList("Combo4", {}, QStringLiteral("Arial"), Picture4);
-    Combo5 = EditableList("Combo5", Numbers(10, 48, 2), QStringLiteral("30"), Picture4);
+    Combo4 = BuilderCombo(Picture4, "Combo4", {}, QStringLiteral("Arial"));
+    Combo5 = BuilderCombo(Picture4, "Combo5", NumberList(10, 48, 2), QStringLiteral("30"));
     Text17 = Named(new QLineEdit(Picture4), "Text17");
     {
         auto* grid = new QGridLayout(Picture4);
@@ -101,8 +77,8 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     // Sloped Text
     Picture1 = Page("Picture1");
     Text1 = Named(new QLineEdit(Picture1), "Text1");
-    Combo1 = EditableList("Combo1", Numbers(1, 7), QStringLiteral("1"), Picture1);
-    Combo2 = EditableList("Combo2", Numbers(1, 7), QStringLiteral("1"), Picture1);
+    Combo1 = BuilderCombo(Picture1, "Combo1", NumberList(1, 7), QStringLiteral("1"));
+    Combo2 = BuilderCombo(Picture1, "Combo2", NumberList(1, 7), QStringLiteral("1"));
     {
         auto* grid = new QGridLayout(Picture1);
         grid->addWidget(new QLabel(QStringLiteral("Text Displayed"), Picture1), 0, 0, 1, 2);
@@ -140,7 +116,7 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     Picture3 = Page("Picture3");
     lblGradient1 = makeSwatch("lblGradient1", Qt::black, Picture3);
     lblGradient2 = makeSwatch("lblGradient2", Qt::white, Picture3);
-    Combo3 = EditableList("Combo3", Numbers(1, 7), QStringLiteral("3"), Picture3);
+    Combo3 = BuilderCombo(Picture3, "Combo3", NumberList(1, 7), QStringLiteral("3"));
     Text16 = Named(new QLineEdit(Picture3), "Text16");
     {
         auto* grid = new QGridLayout(Picture3);
@@ -159,6 +135,12 @@ CStuff::CStuff(MarkupHost& host, QWidget* parent)
     for (QWidget* page : {Picture4, Picture1, Picture2, Picture3})
         pages->addWidget(page);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
+    OnClick(Label22, [this] { Label22_Click(); });
+    OnClick(Label23, [this] { Label23_Click(); });
+    OnClick(lblDivGradient1, [this] { lblDivGradient1_Click(); });
+    OnClick(lblDivGradient2, [this] { lblDivGradient2_Click(); });
+    OnClick(lblGradient1, [this] { lblGradient1_Click(); });
+    OnClick(lblGradient2, [this] { lblGradient2_Click(); });
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -179,7 +161,6 @@ QLabel* CStuff::makeSwatch(const char* name, const QColor& color, QWidget* page)
 {
     QLabel* swatch = ColorSwatch(page, name, color, QSize(855 / kTwipsPerPixel, 285 / kTwipsPerPixel));
     swatch->setToolTip(QStringLiteral("Click to choose a colour"));
-    OnClick(swatch, [this, swatch] { pickSwatch(swatch); });
     return swatch;
 }
 

@@ -25,24 +25,13 @@ QString PointNumber(double value)
     return s;
 }
 
-// Rounded to a whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
-double RoundHalfEven(double value)
-{
-    const double down = std::floor(value);
-    const double fraction = value - down;
-    if (fraction > 0.5)
-        return down + 1;
-    if (fraction < 0.5)
-        return down;
-    return std::fmod(down, 2.0) == 0 ? down : down + 1;
-}
-
 // A typed whole number: the whole text (blanks aside) is a number and, rounded, fits 16 bits.
 bool WholeNumber16(const QString& text, int& value)
 {
     if (!vb::IsNumeric(text))
         return false;
-    const double rounded = RoundHalfEven(text.trimmed().toDouble());
+    // Halves go to the even neighbour (2.5 gives 2, 3.5 gives 4).
+    const double rounded = std::nearbyint(text.trimmed().toDouble());
     if (!(rounded >= kSmallest16 && rounded <= kLargest16))
         return false;
     value = int(rounded);
@@ -74,20 +63,21 @@ Rgb Components(const QString& htmlColor)
     return c;
 }
 
-// The colours of a gradient in 'steps' steps: each component moves by the difference
-// divided by the steps, the remainder dropped, so the last colour may stop short of the
-// second colour. No colour for a step count below 1.
-QStringList GradientColors(const QString& from, const QString& to, int steps)
+const QString kQuote = QStringLiteral("\"");
+
+} // namespace
+
+QStringList GradientColors(const QString& from, const QString& to, int divisor, int count)
 {
     QStringList colors;
-    if (steps < 1)
+    if (divisor < 1)
         return colors;
     const Rgb a = Components(from);
     const Rgb b = Components(to);
     Rgb step;
     for (int k = 0; k < 3; ++k)
-        step[k] = (b[k] - a[k]) / steps; // toward zero
-    for (int i = 0; i < steps; ++i) {
+        step[k] = (b[k] - a[k]) / divisor; // toward zero
+    for (int i = 0; i < count; ++i) {
         QString hex = QStringLiteral("#");
         for (int k = 0; k < 3; ++k)
             hex += QStringLiteral("%1").arg(a[k] + i * step[k], 2, 16, QLatin1Char('0')).toUpper();
@@ -95,10 +85,6 @@ QStringList GradientColors(const QString& from, const QString& to, int steps)
     }
     return colors;
 }
-
-const QString kQuote = QStringLiteral("\"");
-
-} // namespace
 
 bool StepsNeedReset(const QString& steps)
 {
@@ -198,7 +184,7 @@ QString GradientDividerMarkup(const GradientDivider& e)
                 + QStringLiteral(" CELLSPACING=0 BORDER=0 WIDTH=") + kQuote + QStringLiteral("100%") + kQuote
                 + QStringLiteral(">") + CRLF
                 + QStringLiteral("<TR>") + CRLF;
-    for (const QString& color : GradientColors(e.color1, e.color2, steps))
+    for (const QString& color : GradientColors(e.color1, e.color2, steps, steps))
         out += QStringLiteral("<TD WIDTH=") + kQuote + width + QStringLiteral("%") + kQuote
              + QStringLiteral(" BGCOLOR=") + kQuote + color + kQuote + QStringLiteral(">&nbsp;</TD>") + CRLF;
     out += QStringLiteral("</TR>") + CRLF + QStringLiteral("</TABLE>") + CRLF
@@ -218,7 +204,7 @@ QString GradientTextCheck(const GradientText& e)
 QString GradientTextMarkup(const GradientText& e)
 {
     const QStringList chars = Characters(e.text);
-    const QStringList colors = GradientColors(e.color1, e.color2, int(chars.size()));
+    const QStringList colors = GradientColors(e.color1, e.color2, int(chars.size()), int(chars.size()));
     QString out = QStringLiteral("<!-- Begin Gradient Text -->") + CRLF
                 + QStringLiteral("<FONT SIZE=") + kQuote + e.height + kQuote + QStringLiteral(">") + CRLF;
     for (int i = 0; i < chars.size(); ++i)

@@ -3,6 +3,7 @@
 // "#RRGGBB" texts; sizes, steps and heights are the texts as typed, so the checks below see
 // exactly what the user entered.
 #include <QString>
+#include <QStringList>
 
 struct ThreeDText {
     QString font = QStringLiteral("Arial");
@@ -43,6 +44,11 @@ QString ThreeDTextMarkup(const ThreeDText& effect);
 QString SlopedTextMarkup(const SlopedText& effect);
 QString GradientDividerMarkup(const GradientDivider& effect);
 QString GradientTextMarkup(const GradientText& effect);
+
+// The colours of a gradient from one "#RRGGBB" colour towards another, as "#RRGGBB": 'count'
+// colours, each component moving by its difference divided by 'divisor', the remainder
+// dropped, so the last colour may stop short of the second one. None for a divisor below 1.
+QStringList GradientColors(const QString& from, const QString& to, int divisor, int count);
 
 // The steps box never rests at a value of 0: an empty text, "0" or a text that does not
 // start with a number becomes "1".

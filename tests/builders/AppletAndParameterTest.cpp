@@ -2,6 +2,7 @@
 #include "builders/ParameterDialog.h"
 
 #include "platform/FlexGrid.h"
+#include "support/Clicks.h"
 #include "support/DialogTest.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
@@ -83,12 +84,7 @@ TEST(ParameterMarkup, OneLinePerRowEmptyRowsIncluded)
 class ParameterDialogTest : public ::testing::Test {
 protected:
     // Clicks a cell as the user does.
-    void click(Form33& dlg, int row, int col)
-    {
-        dlg.Grid1->setRow(row);
-        dlg.Grid1->setCol(col);
-        dlg.Grid1_Click();
-    }
+    static void click(Form33& dlg, int row, int col) { vbtest::ClickCell(*dlg.Grid1, row, col); }
 
     vbtest::ScriptedDialogs dialogs;
     vbtest::RecordingMarkupHost host;

@@ -1,7 +1,7 @@
 #include "builders/FontDialog.h"
 #include "builders/HorizontalRuleDialog.h"
 
-#include "InitialColors.h"
+#include "support/InitialColors.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 

@@ -2,7 +2,7 @@
 #include "builders/MarqueeDialog.h"
 #include "builders/SoundDialog.h"
 
-#include "InitialColors.h"
+#include "support/InitialColors.h"
 #include "support/Printers.h"
 #include "support/RecordingMarkupHost.h"
 

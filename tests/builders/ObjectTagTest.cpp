@@ -6,6 +6,7 @@
 #include "editor/DocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/Clicks.h"
 #include "support/Files.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingMarkupHost.h"
@@ -285,8 +286,10 @@ TEST_F(ControlListTest, DoubleClickInsertsUnderTheStoredOptions)
 {
     SaveObjectTagOptions(Options(false, false, 1, false));
     frmControls dlg(host);
-    select(dlg, "animation");
-    dlg.lstControls_DblClick();
+    dlg.show();
+    const auto found = dlg.lstControls->findItems("animation", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    ASSERT_TRUE(vbtest::DoubleClickItem(dlg.lstControls, found.first()));
     ASSERT_EQ(host.inserted.size(), 1);
     EXPECT_EQ(host.inserted[0], "<!-- Begin Object Tag -->\r\n<insert id=\"animation\" classid=\"progid:Anim.1\" "
                                 "width=80 height=30 ></insert>\r\n<!--End Object Tag -->");

@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,20 +150,14 @@ protected:
     QString picture(const char* name, const char* format, int width)
     {
         const QString path = site.filePath(QString::fromLatin1(name));
-        if (QByteArray(format) == "GIF") {
-            EXPECT_TRUE(vbtest::WriteGif(path, width, 7)) << name;
-            return path;
-        }
-        QImage image(width, 7, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        EXPECT_TRUE(image.save(path, format)) << name;
+        EXPECT_TRUE(vbtest::WritePicture(path, width, 7, format)) << name;
         return path;
     }
 };
 
 TEST_F(PopupImagePage, FindPutsTheNameAndThePicturesWidth)
 {
-    const std::pair<QString, QString> pictures[] = {{picture("a.gif", "GIF", 37), "37"},
+    const std::pair<QString, QString> pictures[] = {{picture("a.gif", "gif", 37), "37"},
                                                     {picture("b.jpg", "JPG", 120), "120"},
                                                     {picture("c.bmp", "BMP", 5), "5"}};
     open([&](Form28& f) {
@@ -185,7 +178,7 @@ TEST_F(PopupImagePage, FindPutsTheNameAndThePicturesWidth)
 
 TEST_F(PopupImagePage, FindEndsQuietlyOnCancelOrAFileThatIsNoPicture)
 {
-    const QString good = picture("good.gif", "GIF", 64);
+    const QString good = picture("good.gif", "gif", 64);
     const QString bad = vbtest::WriteBytes(site.filePath("notes.gif"), "not a picture at all");
     ASSERT_FALSE(bad.isEmpty());
     open([&](Form28& f) {
@@ -273,15 +266,13 @@ TEST_F(PremadeScripts, RandomTextRowsAreFilledThroughTheCellEditor)
         tab(f, 4);
         f.TextText1->setText("one");
         EXPECT_EQ(f.TextGrid1->TextMatrix(0, 0), "one");
-        f.TextGrid1->setRow(1);
-        f.TextGrid1_Click();
+        vbtest::ClickCell(*f.TextGrid1, 1, 0);
         EXPECT_EQ(f.TextText1->text(), "");
         f.TextText1->setText("two \"quoted\"");
         f.cmdTextPlus->click();
         EXPECT_EQ(f.TextGrid1->Rows(), 3);
         EXPECT_EQ(f.TextGrid1->TextMatrix(2, 0), "");
-        f.TextGrid1->setRow(0);
-        f.TextGrid1_Click();
+        vbtest::ClickCell(*f.TextGrid1, 0, 0);
         EXPECT_EQ(f.TextText1->text(), "one");
         EXPECT_EQ(f.TextGrid1->TextMatrix(1, 0), "two \"quoted\"");
         f.TextCommand2->click();
@@ -329,8 +320,7 @@ TEST_F(PremadeScripts, LinkBoxRowsHoldListingAndAddress)
         f.LBGrid1->setCol(1);
         f.LBText3->setText("mailto:me@example.com");
         // A click on a cell copies its text into the editor and selects it.
-        const QRect cell = f.LBGrid1->visualRect(f.LBGrid1->model()->index(0, 0));
-        QTest::mouseClick(f.LBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+        vbtest::ClickCell(*f.LBGrid1, 0, 0);
         EXPECT_EQ(f.LBGrid1->Row(), 0);
         EXPECT_EQ(f.LBText3->text(), "Home");
         EXPECT_EQ(f.LBText3->selectedText(), "Home");

@@ -1,6 +1,7 @@
 #include "scripts/StyleSheetEditor.h"
 
 #include "support/DialogTest.h"
+#include "support/InitialColors.h"
 #include "support/RecordingMarkupHost.h"
 #include "support/TestDoubles.h"
 
@@ -20,20 +21,9 @@ const QString N = QStringLiteral("\r\n");
 
 int prop(const char* name) { return int(StylePropertyNames().indexOf(QString::fromLatin1(name))); }
 
-// Records where each colour dialog starts.
-class ColourDialogs : public vbtest::ScriptedDialogs {
-public:
-    QList<QColor> starts;
-    std::optional<QColor> chooseColor(const QColor& initial) override
-    {
-        starts << initial;
-        return ScriptedDialogs::chooseColor(initial);
-    }
-};
-
 class StyleSheetEditor : public ::testing::Test {
 protected:
-    ColourDialogs dialogs;
+    InitialColorDialogs dialogs;
     vbtest::RecordingMarkupHost host;
 
     // Opens the editor as its opener does, with the user acting on it while it is shown.
@@ -213,10 +203,10 @@ TEST_F(StyleSheetEditor, ColourButtonsWriteHexAndStartOnTheLastPick)
         EXPECT_EQ(box(css, "color"), "#A20B02");
         css.Command2->click();
     });
-    ASSERT_EQ(dialogs.starts.size(), 8);
-    EXPECT_EQ(dialogs.starts[0], QColor(Qt::black));
-    EXPECT_EQ(dialogs.starts[1], QColor(0xA1, 0x0B, 1));
-    EXPECT_EQ(dialogs.starts[7], QColor(0xA7, 0x0B, 7));
+    ASSERT_EQ(dialogs.initials.size(), 8);
+    EXPECT_EQ(dialogs.initials[0], QColor(Qt::black));
+    EXPECT_EQ(dialogs.initials[1], QColor(0xA1, 0x0B, 1));
+    EXPECT_EQ(dialogs.initials[7], QColor(0xA7, 0x0B, 7));
     EXPECT_TRUE(host.inserted.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "editor/DocumentWindow.h"
 #include "platform/RichTextBox.h"
 #include "platform/Settings.h"
+#include "support/Clicks.h"
 #include "support/DialogTest.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecordingMarkupHost.h"
@@ -314,23 +315,24 @@ TEST_F(TextEffectsDialogTest, StepsBoxTurnsZeroIntoOneReadyToBeTypedOver)
     EXPECT_EQ(dlg.Text3->text(), "-2");
 }
 
+// A click on a swatch opens the colour dialog for that swatch alone.
 TEST_F(TextEffectsDialogTest, SwatchesTakeThePickedColourAndKeepTheirsOnCancel)
 {
     CStuff dlg(host);
     dialogs.answerColor(QColor(0x12, 0x34, 0x56));
-    dlg.lblDivGradient1_Click();
+    vbtest::Click(dlg.lblDivGradient1);
     EXPECT_EQ(CStuff::swatchColor(dlg.lblDivGradient1), "#123456");
     dialogs.answerColor(std::nullopt);
-    dlg.lblDivGradient1_Click();
+    vbtest::Click(dlg.lblDivGradient1);
     EXPECT_EQ(CStuff::swatchColor(dlg.lblDivGradient1), "#123456");
 
     // Each swatch is its own.
     dialogs.answerColor(QColor(255, 0, 0));
-    dlg.Label23_Click();
+    vbtest::Click(dlg.Label23);
     EXPECT_EQ(dlg.threeDText().frontColor, "#FF0000");
     EXPECT_EQ(dlg.threeDText().backColor, "#C0C0C0");
     dialogs.answerColor(QColor(0, 255, 0));
-    dlg.lblGradient2_Click();
+    vbtest::Click(dlg.lblGradient2);
     EXPECT_EQ(dlg.gradientText().color2, "#00FF00");
     EXPECT_EQ(dlg.gradientDivider().color2, "#FFFFFF");
 }
