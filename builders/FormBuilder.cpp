@@ -62,9 +62,9 @@ Form11::Form11(MarkupHost& host, QWidget* parent) : BuilderDialog(host, "Form11"
     NoDefaultButton(this);
 }
 
-FormSpec Form11::read() const
+FormFields Form11::read() const
 {
-    FormSpec f;
+    FormFields f;
     f.name = txtName->text();
     f.id = txtID->text();
     f.cls = txtClass->text();

@@ -29,7 +29,7 @@ public:
     void Command2_Click();
     void Command3_Click();
 
-    FormSpec read() const;
+    FormFields read() const;
 
 protected:
     void Form_Unload() override;

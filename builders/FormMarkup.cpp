@@ -2,7 +2,7 @@
 
 #include "editor/DialogSupport.h"
 
-QString FormMarkup(const FormSpec& f)
+QString FormMarkup(const FormFields& f)
 {
     return "<!-- Begin Form -->" + CRLF + "<FORM" + Attr("NAME", f.name) + Attr("ID", f.id) +
            Attr("CLASS", f.cls) + Attr("TITLE", f.title) + Attr("ACTION", f.action) +

@@ -3,13 +3,13 @@
 // and end comments, and the e-mail preset's action.
 #include <QString>
 
-struct FormSpec {
+struct FormFields {
     QString name, id, cls, title;
     QString action;  // the URL that processes the form
     QString method, target, enctype;
 };
 
-QString FormMarkup(const FormSpec& form);
+QString FormMarkup(const FormFields& form);
 
 // The ACTION of the e-mail preset for an address, as typed.
 QString MailFormAction(const QString& address);

@@ -238,9 +238,9 @@ void Form9::Command3_Click()
     Label5->setText("Using Selected Colors");
 }
 
-ListSpec Form9::read() const
+ListFields Form9::read() const
 {
-    ListSpec list;
+    ListFields list;
     if (Option1->isChecked())
         list.kind = ListKind::Definition;
     else if (Option2->isChecked())

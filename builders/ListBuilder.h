@@ -53,7 +53,7 @@ public:
     void Command2_Click();
 
     // The list the dialog's controls describe now.
-    ListSpec read() const;
+    ListFields read() const;
 
 private:
     void oneColumn(bool showNumbering);

@@ -27,7 +27,7 @@ QString itemLine(const QString& tag, const QString& text, const QString& color, 
 
 } // namespace
 
-QString ListMarkup(const ListSpec& list)
+QString ListMarkup(const ListFields& list)
 {
     QString out = "<!-- Begin List -->" + CRLF;
     if (list.kind == ListKind::Definition) {

@@ -13,7 +13,7 @@ struct ListItem {
     QString definitionColor = "#000000";
 };
 
-struct ListSpec {
+struct ListFields {
     ListKind kind = ListKind::Ordered;
     QList<ListItem> items;      // every row becomes an item, empty ones included
     bool useItemColors = false; // once any colour was picked, every item is wrapped in FONT
@@ -25,4 +25,4 @@ struct ListSpec {
 // Letters" -> "A" ...); "" for any other text.
 QString ListTypeValue(const QString& style);
 
-QString ListMarkup(const ListSpec& list);
+QString ListMarkup(const ListFields& list);

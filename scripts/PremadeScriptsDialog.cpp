@@ -67,8 +67,7 @@ Form28::Form28(MarkupHost& host, QWidget* parent)
 
     TabbedLayout(this, TabStrip1, place, RightButtons({Command6}));
 
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
+    NoDefaultButton(this);
 
     connect(TabStrip1, &QTabBar::currentChanged, this, [this] { TabStrip1_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });

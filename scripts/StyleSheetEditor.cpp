@@ -126,8 +126,7 @@ CSS::CSS(MarkupHost& host, QWidget* parent)
     layout->addLayout(RightButtons({Command3, Command2}));
 
     // Enter confirms a typed value; it never closes the dialog by surprise.
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
+    NoDefaultButton(this);
 
     connect(cboCategory, &QComboBox::currentIndexChanged, this, [this] { cboCategory_Click(); });
     for (int p = 0; p < kStylePropertyCount; ++p) {

@@ -1,5 +1,6 @@
 #include "app/ColorBar.h"
 
+#include "support/InitialColors.h"
 #include "support/TestDoubles.h"
 
 #include <QToolButton>
@@ -116,26 +117,15 @@ TEST_F(ColorBarTest, OtherTypesTheChosenColourAndCancelTypesNothing)
     EXPECT_FALSE(bar.clrbutton->isDown());
 }
 
-// Also notes the colour each chooser opened on.
-class ColorDialogs : public vbtest::ScriptedDialogs {
-public:
-    std::optional<QColor> chooseColor(const QColor& initial) override
-    {
-        openedOn << initial;
-        return vbtest::ScriptedDialogs::chooseColor(initial);
-    }
-    QList<QColor> openedOn;
-};
-
 TEST_F(ColorBarTest, TheChooserOpensOnTheLastColourChosen)
 {
-    ColorDialogs dialogs;
+    InitialColorDialogs dialogs;
     dialogs.answerColor(QColor(10, 20, 30));
     dialogs.answerColor(std::nullopt); // a cancel keeps the last choice
     dialogs.answerColor(QColor(40, 50, 60));
     for (int i = 0; i < 3; ++i)
         bar.clrbutton_Click();
-    EXPECT_EQ(dialogs.openedOn,
+    EXPECT_EQ(dialogs.initials,
               (QList<QColor>{QColor(Qt::black), QColor(10, 20, 30), QColor(10, 20, 30)}));
 }
 

@@ -23,10 +23,10 @@ QString skeleton(const QString& startTag)
 TEST(FormMarkup, SkeletonsForEmptyFilledAndBlankFields)
 {
     EXPECT_EQ(FormMarkup({}), skeleton("<FORM>"));
-    const FormSpec filled{"f", "i", "c", "t", "/cgi-bin/go", "GET", "_top", "text/plain"};
+    const FormFields filled{"f", "i", "c", "t", "/cgi-bin/go", "GET", "_top", "text/plain"};
     EXPECT_EQ(FormMarkup(filled),
               skeleton(R"(<FORM NAME="f" ID="i" CLASS="c" TITLE="t" ACTION="/cgi-bin/go" METHOD="GET" TARGET="_top" ENCTYPE="text/plain">)"));
-    const FormSpec blanks{" ", " ", " ", " ", " ", " ", " ", " "};
+    const FormFields blanks{" ", " ", " ", " ", " ", " ", " ", " "};
     EXPECT_EQ(FormMarkup(blanks),
               skeleton(R"(<FORM NAME=" " ID=" " CLASS=" " TITLE=" " ACTION=" " METHOD=" " TARGET=" " ENCTYPE=" ">)"));
 }

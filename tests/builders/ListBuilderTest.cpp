@@ -30,7 +30,7 @@ ListItem item(const QString& text, const QString& color = "#000000", const QStri
 
 struct MarkupCase {
     const char* name;
-    ListSpec list;
+    ListFields list;
     QString markup;
 };
 
