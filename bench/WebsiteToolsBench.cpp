@@ -2,6 +2,7 @@
 // - the thumbnail browser on 500 photographs of 2,000 by 1,500 pixels: the time until its
 //   first screen of thumbnails is there, and the whole folder decoded with the memory it took;
 // - multiple-file replace over 1,000 pages of 50 KB each, every page holding matches.
+#include "PhotoImage.h"
 #include "support/RecordingMarkupHost.h"
 #include "platform/FlexGrid.h"
 #include "tools/MultiFileReplace.h"
@@ -10,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -44,16 +43,7 @@ struct PhotoFolder {
     QTemporaryDir dir;
     PhotoFolder()
     {
-        QImage image(2000, 1500, QImage::Format_RGB32);
-        image.fill(QColor(90, 140, 200));
-        QPainter p(&image);
-        QRandomGenerator rng(11);
-        for (int i = 0; i < 1500; ++i) {
-            p.setBrush(QColor::fromRgb(rng.generate() & 0xFFFFFF));
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(rng.bounded(2000), rng.bounded(1500), rng.bounded(10, 200), rng.bounded(10, 200));
-        }
-        p.end();
+        const QImage image = bench::PhotoImage(2000, 1500, 1500, 10, 200, 11);
         const QString first = dir.filePath(QStringLiteral("photo000.jpg"));
         image.save(first, "JPG", 90);
         for (int i = 1; i < 500; ++i)
